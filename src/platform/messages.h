@@ -1,0 +1,72 @@
+// Window-manager message numbers and flags the library speaks, by their
+// well-known values, so that the library compiles the same on every platform.
+#pragma once
+
+#include <cstdint>
+
+namespace aol::msg {
+
+constexpr std::uint32_t WM_CLOSE = 0x0010;
+constexpr std::uint32_t WM_QUIT = 0x0012;
+constexpr std::uint32_t WM_SETTEXT = 0x000C;
+constexpr std::uint32_t WM_GETTEXT = 0x000D;
+constexpr std::uint32_t WM_GETTEXTLENGTH = 0x000E;
+constexpr std::uint32_t WM_KEYDOWN = 0x0100;
+constexpr std::uint32_t WM_KEYUP = 0x0101;
+constexpr std::uint32_t WM_CHAR = 0x0102;
+constexpr std::uint32_t WM_COMMAND = 0x0111;
+constexpr std::uint32_t WM_SYSCOMMAND = 0x0112;
+constexpr std::uint32_t WM_TIMER = 0x0113;
+constexpr std::uint32_t WM_LBUTTONDOWN = 0x0201;
+constexpr std::uint32_t WM_LBUTTONUP = 0x0202;
+constexpr std::uint32_t WM_LBUTTONDBLCLK = 0x0203;
+
+constexpr std::uint32_t BM_GETCHECK = 0x00F0;
+constexpr std::uint32_t BM_SETCHECK = 0x00F1;
+
+constexpr std::uint32_t LB_ADDSTRING = 0x0180;
+constexpr std::uint32_t LB_DELETESTRING = 0x0182;
+constexpr std::uint32_t LB_GETTEXT = 0x0189;
+constexpr std::uint32_t LB_GETTEXTLEN = 0x018A;
+constexpr std::uint32_t LB_GETCOUNT = 0x018B;
+constexpr std::uint32_t LB_SETCURSEL = 0x0186;
+constexpr std::uint32_t LB_GETCURSEL = 0x0188;
+constexpr std::uint32_t LB_RESETCONTENT = 0x0184;
+constexpr std::uint32_t LB_GETITEMDATA = 0x0199;
+constexpr std::uint32_t LB_SETITEMDATA = 0x019A;
+constexpr std::intptr_t LB_ERR = -1;
+
+constexpr std::uint32_t CB_ADDSTRING = 0x0143;
+constexpr std::uint32_t CB_GETCOUNT = 0x0146;
+constexpr std::uint32_t CB_GETLBTEXT = 0x0148;
+constexpr std::uint32_t CB_GETLBTEXTLEN = 0x0149;
+constexpr std::uint32_t CB_RESETCONTENT = 0x014B;
+constexpr std::uint32_t CB_SETCURSEL = 0x014E;
+constexpr std::intptr_t CB_ERR = -1;
+
+constexpr std::uint32_t VK_RETURN = 13;
+constexpr std::uint32_t VK_SPACE = 32;
+constexpr std::uint32_t VK_UP = 38;
+constexpr std::uint32_t VK_RIGHT = 39;
+constexpr std::uint32_t VK_DOWN = 40;
+
+constexpr std::uint32_t SC_MOVE_BY_BODY = 0xFFFFF012u;
+
+constexpr unsigned SWP_NOSIZE = 0x0001;
+constexpr unsigned SWP_NOMOVE = 0x0002;
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOW = 5;
+
+// Insert-after values for SetWindowPos.
+constexpr std::intptr_t HWND_TOPMOST = -1;
+constexpr std::intptr_t HWND_NOTOPMOST = -2;
+
+constexpr unsigned MF_BYCOMMAND = 0x0000;
+constexpr unsigned MF_BYPOSITION = 0x0400;
+
+constexpr std::uint32_t PROCESS_VM_READ = 0x0010;
+
+constexpr unsigned MB_OK = 0x0000;
+constexpr int IDOK = 1;
+
+}  // namespace aol::msg

@@ -1,0 +1,261 @@
+// The simulated desktop: a small, deterministic stand-in for the Windows
+// window manager, kernel and clock, on which the library's platform seam is
+// implemented for native builds and tests.
+//
+// Everything runs on one real thread. "Processes" are owners of windows and
+// of a byte-addressed memory; the program under test is process ProgramPid().
+// Sent messages are handled before Send returns (unless the owning process
+// is hung); posted messages wait in the owning process's queue until that
+// process runs its messages, which happens on every pass of the program's
+// message pump (DoEvents), after the process's input delay has passed.
+//
+// The clock is virtual. Idle() moves it on by a small fixed step, so waits,
+// pauses and minute timers run in simulated time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace aol::sim {
+
+using Pid = std::uint32_t;
+
+// Built-in behaviour of a window class, as the real window manager's
+// standard controls have it. A window proc (below) sees every message first.
+enum class Behaviour {
+    Plain,     // caption only: WM_SETTEXT / WM_GETTEXT(LENGTH) on its text
+    Edit,      // like Plain; WM_CHAR with a printable character appends it
+    ListBox,   // LB_* messages on a list of (text, item data)
+    ComboBox,  // CB_* messages on a list; the window's text is the shown text
+    CheckBox,  // BM_GETCHECK / BM_SETCHECK; a click (down, up) toggles
+    Button,    // a push button: a click or space key (down, up) presses it
+};
+
+// A window proc: gets first pick of every message sent or posted to the
+// window. Returning a value means "handled"; nullopt gives the message to
+// the built-in behaviour.
+using WndProc = std::function<std::optional<std::intptr_t>(
+    Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+    std::intptr_t lParam)>;
+
+struct ListItem {
+    Ansi text;
+    std::uint32_t data = 0;
+};
+
+// A message box shown by the program (MessageBox through the seam).
+struct MessageBoxRecord {
+    Hwnd window = 0;  // its "#32770" window while it is open
+    Ansi text;
+    Ansi caption;
+    unsigned flags = 0;
+    double shownAt = 0;   // Now() when shown
+    double closedAt = -1; // Now() when closed; -1 while open
+    bool open() const { return closedAt < 0; }
+};
+
+struct MenuItem {
+    std::int32_t id = 0;     // -1 for an item that opens a submenu
+    Ansi text;               // empty for a separator
+    MenuHandle submenu = 0;
+    bool separator = false;
+};
+
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // The desktop the seam works on. Reset() starts a new, empty one (every
+    // test starts with Reset()).
+    static Desktop& Current();
+    static Desktop& Reset();
+
+    // ---- Processes and their memory
+    Pid ProgramPid() const;
+    Pid CreateProcess(const std::string& name);
+    // Ends a process: destroys all its windows and its memory.
+    void EndProcess(Pid pid);
+    bool ProcessAlive(Pid pid) const;
+    // A hung process handles no message: sends to it time out and its
+    // posted queue waits.
+    void SetHung(Pid pid, bool hung);
+    // Posted messages to the process are handled only once they have waited
+    // this long (simulated seconds).
+    void SetInputDelay(Pid pid, double seconds);
+    // Memory of a process, addressed by 32-bit addresses. Alloc returns a
+    // fresh, zero-filled block (never address 0 or the first page).
+    std::uint32_t Alloc(Pid pid, std::size_t size);
+    void WriteMemory(Pid pid, std::uint32_t address, const void* bytes,
+                     std::size_t size);
+    // False when any byte of the range is not allocated memory of the
+    // process; bytes up to the first bad one are copied.
+    bool ReadMemory(Pid pid, std::uint32_t address, void* buffer,
+                    std::size_t size) const;
+    // Count of OpenProcess handles not closed yet (tests check closing).
+    int OpenProcessHandles() const;
+    ProcessHandle OpenProcess(std::uint32_t access, Pid pid);
+    bool CloseProcess(ProcessHandle handle);
+    bool ReadProcess(ProcessHandle handle, std::uint32_t address, void* buffer,
+                     std::size_t size) const;
+    std::uint32_t LastOpenAccess() const;  // access mask of the last open
+    // Opening the process for any right outside this mask fails, as for a
+    // program that lacks those rights (default: every right allowed).
+    void SetAllowedAccess(Pid pid, std::uint32_t mask);
+
+    // ---- Windows
+    // A new child is listed after its older siblings. parent 0: top level.
+    Hwnd CreateWindow(Pid owner, const std::string& className,
+                      const Ansi& text, Hwnd parent,
+                      Behaviour behaviour = Behaviour::Plain,
+                      WndProc proc = nullptr);
+    void DestroyWindow(Hwnd window);  // and its children
+    bool Exists(Hwnd window) const;
+    // Lists the window first among its siblings.
+    void BringToFront(Hwnd window);
+    std::vector<Hwnd> Children(Hwnd parent) const;  // in the manager's order
+    Hwnd Parent(Hwnd window) const;
+    Pid Owner(Hwnd window) const;
+    std::string ClassName(Hwnd window) const;
+    Ansi WindowText(Hwnd window) const;
+    void SetWindowText(Hwnd window, const Ansi& text);  // direct, no message
+    bool Visible(Hwnd window) const;
+    void SetVisible(Hwnd window, bool visible);
+    bool Topmost(Hwnd window) const;
+    int ZOrderCalls(Hwnd window) const;  // SetWindowPos calls on it
+    struct Rect { int x = 0, y = 0, cx = 0, cy = 0; };
+    Rect Position(Hwnd window) const;
+    void SetPosition(Hwnd window, Rect rect);
+
+    // Lookups as the seam does them (class without regard to case).
+    Hwnd Find(Hwnd parent, Hwnd after, const char* className,
+              const Ansi* caption) const;
+
+    // Built-in controls' content.
+    std::vector<ListItem>& Items(Hwnd listOrCombo);
+    int Selection(Hwnd listOrCombo) const;
+    bool Checked(Hwnd checkBox) const;
+    void SetChecked(Hwnd checkBox, bool checked);
+
+    // ---- Messages
+    bool Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+              std::intptr_t lParam, std::intptr_t* result,
+              double timeoutSeconds);
+    bool Post(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+              std::intptr_t lParam);
+    // Every message sent or posted to a window, in the order handled
+    // (posted ones when handled), for tests to inspect.
+    struct Delivered {
+        Hwnd window;
+        std::uint32_t message;
+        std::uintptr_t wParam;
+        std::intptr_t lParam;
+        bool posted;
+        double at;
+    };
+    const std::vector<Delivered>& Log() const;
+    void ClearLog();
+
+    // ---- Menus
+    MenuHandle CreateMenu();
+    void AppendItem(MenuHandle menu, std::int32_t id, const Ansi& text);
+    void AppendSubmenu(MenuHandle menu, MenuHandle submenu, const Ansi& text);
+    void AppendSeparator(MenuHandle menu);
+    void SetMenu(Hwnd window, MenuHandle menu);
+    // When set, the menus of this window's process cannot be read by other
+    // processes (item counts answer -1), as under some window managers.
+    void SetMenusUnreadable(bool unreadable);
+    MenuHandle GetMenu(Hwnd window) const;
+    MenuHandle GetSubMenu(MenuHandle menu, int position) const;
+    int MenuItemCount(MenuHandle menu) const;
+    std::int32_t MenuItemID(MenuHandle menu, int position) const;
+    // By command id (flags without MF_BYPOSITION) or by position.
+    std::optional<Ansi> MenuString(MenuHandle menu, std::uint32_t item,
+                                   unsigned flags) const;
+
+    // ---- Cursor and capture
+    Point Cursor() const;
+    void SetCursor(Point p);
+    int ReleaseCaptureCalls() const;
+    void ReleaseCapture();
+
+    // ---- Clock
+    double Now() const;          // simulated seconds since the desktop began
+    double TimeOfDay() const;    // seconds since local midnight
+    void SetTimeOfDay(double secondsSinceMidnight);
+    double IdleStep() const;     // default 0.01 s
+    void SetIdleStep(double seconds);
+    // Runs Idle passes until the clock has moved on by seconds, so timers
+    // and scheduled actions run at (about) their times.
+    void Advance(double seconds);
+
+    // Scheduled actions: run from the program's pump once Now() >= at.
+    void At(double at, std::function<void()> action);
+    void After(double delay, std::function<void()> action);
+    // Actions run on every pass of the program's pump (scripted members,
+    // a person pressing buttons).
+    int OnEveryPass(std::function<void()> action);
+    void RemovePassAction(int id);
+
+    // Timers of a window: action runs from the pump every interval seconds.
+    int SetTimer(Hwnd window, double intervalSeconds,
+                 std::function<void()> action);
+    void KillTimer(int timerId);
+    bool TimerActive(int timerId) const;
+
+    // ---- The program's pump
+    // One pass: due timers and actions, then the queues of all processes
+    // (the program's own included, posted messages to its windows), then the
+    // pass actions. Re-entrant: a handler may call it again.
+    void DoEvents();
+    // Moves the clock on by min(IdleStep(), maxSeconds) and runs a pass.
+    void Idle(double maxSeconds);
+    // Runs passes with Idle until the condition holds or limit simulated
+    // seconds pass; returns whether it held.
+    bool RunUntil(const std::function<bool()>& condition, double limit);
+    int Passes() const;  // number of DoEvents passes so far
+
+    void PostQuit(int code);
+    bool QuitPosted() const;
+
+    // ---- The program's message boxes
+    // Shows a box as a "#32770" top-level window of the program with a
+    // "Static" holding the text and a "Button" "OK", then runs the pump until
+    // the box is closed (modal). Closed by CloseMessageBox, by a click or
+    // space key on its button, or by the auto-answer below.
+    int RunMessageBox(Hwnd owner, const Ansi& text, const Ansi& caption,
+                      unsigned flags);
+    const std::vector<MessageBoxRecord>& MessageBoxes() const;
+    // Index into MessageBoxes() of the open box shown last, or -1.
+    int OpenMessageBox() const;
+    void CloseMessageBox(int index);
+    // When set (default 1 s), a box the test leaves alone is answered OK
+    // after this many simulated seconds; negative: never.
+    void SetMessageBoxAutoClose(double seconds);
+
+    // ---- Profile files (INI), by file name, case-insensitive sections/keys
+    std::optional<Ansi> ProfileGet(const Ansi& file, const Ansi& section,
+                                   const Ansi& key) const;
+    void ProfileSet(const Ansi& file, const Ansi& section, const Ansi& key,
+                    const Ansi& value);
+
+    // ---- Sounds played (for tests)
+    std::vector<Ansi>& SoundsPlayed();
+    std::vector<Ansi>& MciCommands();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace aol::sim
