@@ -45,8 +45,9 @@ bool SendMessage(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
 // Text-carrying messages, with the code-page conversion done here.
 // WM_GETTEXT with a buffer of bufferChars characters (terminator included).
 Text SendGetText(Hwnd window, int bufferChars, double timeoutSeconds);
-// WM_SETTEXT with wParam 0.
-void SendSetText(Hwnd window, const Text& text, double timeoutSeconds);
+// WM_SETTEXT with wParam 0. False when the window does not exist or did not
+// handle it within timeoutSeconds.
+bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds);
 // LB_GETTEXTLEN then LB_GETTEXT for one entry of a list. Returns false when
 // the list has no such entry (LB_ERR). Never overruns its buffer, also when
 // the entry grows between the two messages, and reads the text right whether
