@@ -1,0 +1,58 @@
+#include "chat/chat_room.h"
+
+#include "client/primitives.h"
+#include "client/settings.h"
+#include "client/window_model.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+
+namespace aol {
+namespace {
+
+bool LooksLikeChatRoom(Hwnd window) {
+    return FindChild(window, cls::kRichText) != 0 &&
+           FindChild(window, cls::kListbox) != 0 &&
+           FindChild(window, cls::kIcon) != 0 &&
+           FindChild(window, cls::kStatic) != 0;
+}
+
+const Text kWelcome = u"Welcome, ";
+
+}  // namespace
+
+Hwnd FindChatRoom() {
+    Hwnd area = FindClientArea();
+    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
+         child = FindChildAfter(area, child, cls::kChild)) {
+        if (LooksLikeChatRoom(child)) return child;
+    }
+    return 0;
+}
+
+Hwnd FindConversationView(Hwnd room) { return FindNthChild(room, cls::kRichText, 1); }
+Hwnd FindEntryBox(Hwnd room) { return FindNthChild(room, cls::kRichText, 2); }
+Hwnd FindRoomList(Hwnd room) { return FindChild(room, cls::kListbox); }
+
+void ChatSend(const Text& text) {
+    Hwnd entry = FindEntryBox(FindChatRoom());
+    if (entry == 0) return;
+    // A client that did not take the text in time is not pressed Enter on:
+    // the line would be whatever the box held before.
+    if (!plat::SendSetText(entry, text, ClientWaitLimit())) return;
+    Send(entry, msg::WM_CHAR, msg::VK_RETURN, 0);
+}
+
+Text GetScreenName() {
+    Hwnd area = FindClientArea();
+    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
+         child = FindChildAfter(area, child, cls::kChild)) {
+        Text caption = GetCaption(child);
+        if (caption.compare(0, kWelcome.size(), kWelcome) != 0) continue;
+        std::size_t bang = caption.find(u'!', kWelcome.size());
+        if (bang == Text::npos) return caption.substr(kWelcome.size());
+        return caption.substr(kWelcome.size(), bang - kWelcome.size());
+    }
+    return Text();
+}
+
+}  // namespace aol

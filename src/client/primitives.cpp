@@ -1,0 +1,77 @@
+#include "client/primitives.h"
+
+#include <cmath>
+
+#include "client/settings.h"
+#include "client/wait.h"
+#include "client/window_model.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+
+namespace aol {
+
+double RoundHalfEven(double value) {
+    double down = std::floor(value);
+    double fraction = value - down;
+    if (fraction > 0.5) return down + 1;
+    if (fraction < 0.5) return down;
+    return std::fmod(down, 2.0) == 0 ? down : down + 1;
+}
+
+void Pause(std::int32_t seconds) {
+    if (seconds < 0) return;
+    // The pause ends when the time of day has gone from the rounded start
+    // to start + seconds. That span is measured on the monotonic clock from
+    // the first reading, so it also ends across midnight and for pauses of
+    // a day or more.
+    const double first = plat::TimeOfDay();
+    const double startedAt = plat::MonotonicSeconds();
+    const double start = RoundHalfEven(first);
+    const double span = start + static_cast<double>(seconds) - first;
+    for (;;) {
+        const double left = span - (plat::MonotonicSeconds() - startedAt);
+        if (left <= 0) return;
+        LetMessagesRun();
+        const double stillLeft = span - (plat::MonotonicSeconds() - startedAt);
+        if (stillLeft <= 0) return;
+        IdleBriefly(stillLeft);
+    }
+}
+
+Text GetCaption(Hwnd window) {
+    if (window == 0) return Text();
+    int length = plat::GetWindowTextLength(window);
+    if (length <= 0) return Text();
+    return plat::GetWindowText(window, length + 1);
+}
+
+Text GetText(Hwnd control) {
+    std::intptr_t length = 0;
+    if (!SendChecked(control, msg::WM_GETTEXTLENGTH, 0, 0, &length) || length <= 0)
+        return Text();
+    return plat::SendGetText(control, static_cast<int>(length) + 1, ClientWaitLimit());
+}
+
+Text GetListText(Hwnd list) {
+    Text text;
+    if (list == 0 || !plat::ListGetText(list, 0, &text, ClientWaitLimit())) return Text();
+    return text;
+}
+
+void SetText(Hwnd control, const Text& text) {
+    if (control != 0) plat::SendSetText(control, text, ClientWaitLimit());
+}
+
+void StayOnTop(Hwnd window) {
+    if (window != 0)
+        plat::SetWindowPos(window, msg::HWND_TOPMOST, 0, 0, 0, 0,
+                           msg::SWP_NOSIZE | msg::SWP_NOMOVE);
+}
+
+void NotOnTop(Hwnd window) {
+    if (window != 0)
+        plat::SetWindowPos(window, msg::HWND_NOTOPMOST, 0, 0, 0, 0,
+                           msg::SWP_NOSIZE | msg::SWP_NOMOVE);
+}
+
+}  // namespace aol

@@ -1,0 +1,27 @@
+// The smallest building blocks: a pause that keeps the program responsive,
+// reading and writing window texts, and keeping a program window on top.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+namespace aol {
+
+// Waits whole seconds while letting the program's window messages run. The
+// start is the time of day rounded to the nearest second (a half to the even
+// neighbour), so a pause lasts from half a second less to half a second more
+// than asked; 0 lasts from nothing to half a second. Negative: returns at once.
+void Pause(std::int32_t seconds);
+
+Text GetCaption(Hwnd window);
+Text GetText(Hwnd control);
+Text GetListText(Hwnd list);
+void SetText(Hwnd control, const Text& text);
+void StayOnTop(Hwnd window);
+void NotOnTop(Hwnd window);
+
+// Rounds to the nearest whole number, a half going to the even neighbour.
+double RoundHalfEven(double value);
+
+}  // namespace aol

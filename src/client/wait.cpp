@@ -1,0 +1,26 @@
+#include "client/wait.h"
+
+#include "client/settings.h"
+#include "platform/platform.h"
+
+namespace aol {
+
+void LetMessagesRun() { plat::DoEvents(); }
+
+void IdleBriefly(double maxSeconds) {
+    plat::WaitForMessage(maxSeconds < kIdleSleep ? maxSeconds : kIdleSleep);
+}
+
+bool WaitFor(const std::function<bool()>& look) {
+    const double began = plat::MonotonicSeconds();
+    const double limit = ClientWaitLimit();
+    for (;;) {
+        LetMessagesRun();
+        if (look()) return true;
+        const double left = limit - (plat::MonotonicSeconds() - began);
+        if (left <= 0) return false;
+        IdleBriefly(left);
+    }
+}
+
+}  // namespace aol
