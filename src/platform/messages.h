@@ -42,6 +42,7 @@ constexpr std::uint32_t CB_GETLBTEXT = 0x0148;
 constexpr std::uint32_t CB_GETLBTEXTLEN = 0x0149;
 constexpr std::uint32_t CB_RESETCONTENT = 0x014B;
 constexpr std::uint32_t CB_SETCURSEL = 0x014E;
+constexpr std::uint32_t CB_GETCURSEL = 0x0147;
 constexpr std::intptr_t CB_ERR = -1;
 
 constexpr std::uint32_t VK_RETURN = 13;

@@ -133,6 +133,9 @@ public:
     void SetVisible(Hwnd window, bool visible);
     bool Topmost(Hwnd window) const;
     int ZOrderCalls(Hwnd window) const;  // SetWindowPos calls on it
+    // A SetWindowPos call: counted; HWND_TOPMOST (-1) makes the window
+    // topmost, HWND_NOTOPMOST (-2) returns it to the ordinary layer.
+    void PlaceInZOrder(Hwnd window, std::intptr_t insertAfter);
     struct Rect { int x = 0, y = 0, cx = 0, cy = 0; };
     Rect Position(Hwnd window) const;
     void SetPosition(Hwnd window, Rect rect);
@@ -203,7 +206,8 @@ public:
     void At(double at, std::function<void()> action);
     void After(double delay, std::function<void()> action);
     // Actions run on every pass of the program's pump (scripted members,
-    // a person pressing buttons).
+    // a person pressing buttons). An action that runs the pump itself (a
+    // message box, a pause) is not run again from inside its own run.
     int OnEveryPass(std::function<void()> action);
     void RemovePassAction(int id);
 
@@ -254,6 +258,14 @@ public:
     std::vector<Ansi>& MciCommands();
 
 private:
+    // Logs a message and hands it to the window proc, then to the built-in
+    // behaviour; 0 for a window that does not exist.
+    std::intptr_t Deliver(Hwnd window, std::uint32_t message,
+                          std::uintptr_t wParam, std::intptr_t lParam,
+                          bool posted);
+    std::intptr_t DefaultHandling(Hwnd window, std::uint32_t message,
+                                  std::uintptr_t wParam, std::intptr_t lParam);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

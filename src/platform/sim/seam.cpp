@@ -1,0 +1,283 @@
+// The platform seam on the simulated desktop: every call goes to
+// sim::Desktop::Current(), with texts converted to and from the ANSI code
+// page where they cross to the window manager.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/platform.h"
+#include "platform/sim/desktop.h"
+
+namespace aol::plat {
+
+namespace {
+
+sim::Desktop& Desk() { return sim::Desktop::Current(); }
+
+// At most bufferChars - 1 characters, as a buffer with its terminator holds.
+Ansi CutToBuffer(const Ansi& text, int bufferChars) {
+    if (bufferChars <= 0) return Ansi();
+    return text.substr(0, static_cast<std::size_t>(bufferChars - 1));
+}
+
+// Room beyond the announced length, so an entry that grows a little between
+// asking for its length and reading it still lands inside the buffer.
+constexpr std::size_t kListSlack = 256;
+constexpr int kListTries = 3;
+
+}  // namespace
+
+// ---- Window manager -------------------------------------------------------
+
+Hwnd FindWindow(const char* className, const Text* caption) {
+    if (caption == nullptr) return Desk().Find(0, 0, className, nullptr);
+    const Ansi wanted = ToAnsi(*caption);
+    return Desk().Find(0, 0, className, &wanted);
+}
+
+Hwnd FindWindowEx(Hwnd parent, Hwnd childAfter, const char* className,
+                  const Text* caption) {
+    if (parent == 0) return 0;
+    if (caption == nullptr) return Desk().Find(parent, childAfter, className, nullptr);
+    const Ansi wanted = ToAnsi(*caption);
+    return Desk().Find(parent, childAfter, className, &wanted);
+}
+
+// The program's own windows are asked with WM_GETTEXT(LENGTH); the caption
+// of another process's window is read straight from the window manager, as
+// it does for windows of other processes (no message, so a hung owner does
+// not block the reader).
+int GetWindowTextLength(Hwnd window) {
+    sim::Desktop& desk = Desk();
+    if (!desk.Exists(window)) return 0;
+    if (desk.Owner(window) == desk.ProgramPid()) {
+        std::intptr_t length = 0;
+        if (!desk.Send(window, msg::WM_GETTEXTLENGTH, 0, 0, &length, 5.0)) return 0;
+        return static_cast<int>(std::max<std::intptr_t>(length, 0));
+    }
+    return static_cast<int>(desk.WindowText(window).size());
+}
+
+Text GetWindowText(Hwnd window, int bufferChars) {
+    sim::Desktop& desk = Desk();
+    if (!desk.Exists(window) || bufferChars <= 0) return Text();
+    if (desk.Owner(window) == desk.ProgramPid()) return SendGetText(window, bufferChars, 5.0);
+    return FromAnsi(CutToBuffer(desk.WindowText(window), bufferChars));
+}
+
+bool SendMessage(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                 std::intptr_t lParam, std::intptr_t* result,
+                 double timeoutSeconds) {
+    return Desk().Send(window, message, wParam, lParam, result, timeoutSeconds);
+}
+
+Text SendGetText(Hwnd window, int bufferChars, double timeoutSeconds) {
+    if (bufferChars <= 0 || !Desk().Exists(window)) return Text();
+    std::vector<char> buffer(static_cast<std::size_t>(bufferChars), '\0');
+    std::intptr_t copied = 0;
+    if (!Desk().Send(window, msg::WM_GETTEXT, static_cast<std::uintptr_t>(bufferChars),
+                     reinterpret_cast<std::intptr_t>(buffer.data()), &copied,
+                     timeoutSeconds)) {
+        return Text();
+    }
+    std::size_t n = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max<std::intptr_t>(copied, 0)), buffer.size() - 1);
+    n = std::min(n, static_cast<std::size_t>(std::strlen(buffer.data())));
+    return FromAnsi(Ansi(buffer.data(), n));
+}
+
+bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds) {
+    const Ansi bytes = ToAnsi(text);
+    std::intptr_t result = 0;
+    return Desk().Send(window, msg::WM_SETTEXT, 0,
+                       reinterpret_cast<std::intptr_t>(bytes.c_str()), &result,
+                       timeoutSeconds);
+}
+
+bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
+    if (text != nullptr) text->clear();
+    if (index < 0) return false;
+    sim::Desktop& desk = Desk();
+    std::intptr_t length = 0;
+    if (!desk.Send(list, msg::LB_GETTEXTLEN, static_cast<std::uintptr_t>(index), 0,
+                   &length, timeoutSeconds) ||
+        length == msg::LB_ERR || length < 0) {
+        return false;
+    }
+    for (int attempt = 0; attempt < kListTries; ++attempt) {
+        // Big enough for the entry in UTF-16 too, with slack for growth.
+        const std::size_t chars = static_cast<std::size_t>(length) + 1;
+        std::vector<char> buffer(chars * 2 + kListSlack, '\0');
+        std::intptr_t answer = 0;
+        if (!desk.Send(list, msg::LB_GETTEXT, static_cast<std::uintptr_t>(index),
+                       reinterpret_cast<std::intptr_t>(buffer.data()), &answer,
+                       timeoutSeconds) ||
+            answer == msg::LB_ERR || answer < 0) {
+            return false;
+        }
+        const std::size_t n = static_cast<std::size_t>(answer);
+        const std::size_t ansiLength = static_cast<std::size_t>(
+            std::find(buffer.begin(), buffer.end(), '\0') - buffer.begin());
+        const bool wide = ansiLength < n && (n + 1) * 2 <= buffer.size();
+        const bool fits = wide || n < buffer.size();
+        if (!fits && attempt + 1 < kListTries) {
+            length = answer;  // the entry grew past the buffer: ask again
+            continue;
+        }
+        Text read;
+        if (wide) {
+            for (std::size_t i = 0; i < n; ++i) {
+                const auto lo = static_cast<unsigned char>(buffer[2 * i]);
+                const auto hi = static_cast<unsigned char>(buffer[2 * i + 1]);
+                read.push_back(static_cast<char16_t>(lo | (hi << 8)));
+            }
+        } else {
+            read = FromAnsi(Ansi(buffer.data(), std::min(n, ansiLength)));
+        }
+        if (text != nullptr) *text = read;
+        return true;
+    }
+    return false;
+}
+
+bool PostMessage(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                 std::intptr_t lParam) {
+    if (window == 0) return false;
+    return Desk().Post(window, message, wParam, lParam);
+}
+
+bool SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
+                  int cy, unsigned flags) {
+    sim::Desktop& desk = Desk();
+    if (!desk.Exists(window)) return false;
+    desk.PlaceInZOrder(window, insertAfter);
+    sim::Desktop::Rect rect = desk.Position(window);
+    if ((flags & msg::SWP_NOMOVE) == 0) {
+        rect.x = x;
+        rect.y = y;
+    }
+    if ((flags & msg::SWP_NOSIZE) == 0) {
+        rect.cx = cx;
+        rect.cy = cy;
+    }
+    desk.SetPosition(window, rect);
+    return true;
+}
+
+// True when the window was visible before, as the window manager answers.
+bool ShowWindow(Hwnd window, int command) {
+    sim::Desktop& desk = Desk();
+    if (!desk.Exists(window)) return false;
+    const bool was = desk.Visible(window);
+    desk.SetVisible(window, command != msg::SW_HIDE);
+    return was;
+}
+
+// Visible only when the window and all its ancestors are.
+bool IsWindowVisible(Hwnd window) {
+    sim::Desktop& desk = Desk();
+    if (!desk.Exists(window)) return false;
+    for (Hwnd w = window; w != 0; w = desk.Parent(w)) {
+        if (!desk.Visible(w)) return false;
+    }
+    return true;
+}
+
+Point GetCursorPos() { return Desk().Cursor(); }
+
+bool SetCursorPos(int x, int y) {
+    Desk().SetCursor(Point{x, y});
+    return true;
+}
+
+void ReleaseCapture() { Desk().ReleaseCapture(); }
+
+MenuHandle GetMenu(Hwnd window) { return Desk().GetMenu(window); }
+
+MenuHandle GetSubMenu(MenuHandle menu, int position) {
+    return Desk().GetSubMenu(menu, position);
+}
+
+int GetMenuItemCount(MenuHandle menu) { return Desk().MenuItemCount(menu); }
+
+std::int32_t GetMenuItemID(MenuHandle menu, int position) {
+    return Desk().MenuItemID(menu, position);
+}
+
+Text GetMenuString(MenuHandle menu, std::uint32_t item, int bufferChars,
+                   unsigned flags) {
+    std::optional<Ansi> found = Desk().MenuString(menu, item, flags);
+    if (!found) return Text();
+    return FromAnsi(CutToBuffer(*found, bufferChars));
+}
+
+std::uint32_t GetWindowThreadProcessId(Hwnd window, std::uint32_t* processId) {
+    sim::Desktop& desk = Desk();
+    if (!desk.Exists(window)) {
+        if (processId != nullptr) *processId = 0;
+        return 0;
+    }
+    const sim::Pid pid = desk.Owner(window);
+    if (processId != nullptr) *processId = pid;
+    return pid + 1;  // each process runs its windows on one thread
+}
+
+// ---- Kernel ---------------------------------------------------------------
+
+ProcessHandle OpenProcess(std::uint32_t access, bool /*inherit*/,
+                          std::uint32_t processId) {
+    return Desk().OpenProcess(access, processId);
+}
+
+bool ReadProcessMemory(ProcessHandle process, std::uint32_t address,
+                       void* buffer, std::size_t size) {
+    return Desk().ReadProcess(process, address, buffer, size);
+}
+
+bool CloseHandle(ProcessHandle handle) { return Desk().CloseProcess(handle); }
+
+Text GetPrivateProfileString(const Text& section, const Text& key,
+                             const Text& defaultValue, const Text& file,
+                             int bufferChars) {
+    std::optional<Ansi> value =
+        Desk().ProfileGet(ToAnsi(file), ToAnsi(section), ToAnsi(key));
+    return FromAnsi(CutToBuffer(value ? *value : ToAnsi(defaultValue), bufferChars));
+}
+
+bool WritePrivateProfileString(const Text& section, const Text& key,
+                               const Text& value, const Text& file) {
+    Desk().ProfileSet(ToAnsi(file), ToAnsi(section), ToAnsi(key), ToAnsi(value));
+    return true;
+}
+
+// ---- Multimedia -----------------------------------------------------------
+
+bool PlaySound(const Text& file, unsigned /*flags*/) {
+    Desk().SoundsPlayed().push_back(ToAnsi(file));
+    return true;
+}
+
+std::uint32_t MciSendString(const Text& command) {
+    Desk().MciCommands().push_back(ToAnsi(command));
+    return 0;
+}
+
+// ---- Clock ----------------------------------------------------------------
+
+double TimeOfDay() { return Desk().TimeOfDay(); }
+
+double MonotonicSeconds() { return Desk().Now(); }
+
+// ---- The program's message pump and message boxes -------------------------
+
+void DoEvents() { Desk().DoEvents(); }
+
+void WaitForMessage(double maxSeconds) { Desk().Idle(maxSeconds); }
+
+int MessageBox(Hwnd owner, const Text& text, const Text& caption,
+               unsigned flags) {
+    return Desk().RunMessageBox(owner, ToAnsi(text), ToAnsi(caption), flags);
+}
+
+}  // namespace aol::plat
