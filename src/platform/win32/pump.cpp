@@ -1,0 +1,53 @@
+// The program's own message pump, the idle wait between the passes of a
+// wait, and the program's modal message boxes.
+#include "platform/win32/win32.h"
+
+namespace aol::plat {
+
+using win32::ToHwnd;
+using win32::ToMilliseconds;
+
+namespace {
+
+// A quit request taken out of the queue and posted again stays pending in
+// the thread's queue state; looking for it does not remove it.
+bool QuitPending() {
+    MSG message;
+    return ::PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+}
+
+}  // namespace
+
+void DoEvents() {
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Leave the quit request for the program's main loop.
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+}
+
+void WaitForMessage(double maxSeconds) {
+    const DWORD ms = ToMilliseconds(maxSeconds);
+    if (ms == 0) return;
+    // With a quit request pending the queue always counts as having input,
+    // so waiting for input would return at once and the caller would spin.
+    if (QuitPending()) {
+        ::Sleep(ms);
+        return;
+    }
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
+}
+
+int MessageBox(Hwnd owner, const Text& text, const Text& caption,
+               unsigned flags) {
+    const Ansi textBytes = ToAnsi(text);
+    const Ansi captionBytes = ToAnsi(caption);
+    return ::MessageBoxA(ToHwnd(owner), textBytes.c_str(), captionBytes.c_str(), flags);
+}
+
+}  // namespace aol::plat

@@ -1,0 +1,63 @@
+// Shared by the Win32 implementation of the platform seam: the Windows
+// headers, with the A/W-selecting macros that would rename the seam's own
+// functions removed, and conversions between the seam's plain numbers and
+// the Windows handle types.
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <mmsystem.h>
+
+#undef FindWindow
+#undef FindWindowEx
+#undef GetWindowText
+#undef GetWindowTextLength
+#undef SendMessage
+#undef PostMessage
+#undef GetMenuString
+#undef GetPrivateProfileString
+#undef WritePrivateProfileString
+#undef MessageBox
+#undef PlaySound
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/platform.h"
+
+namespace aol::plat::win32 {
+
+inline HWND ToHwnd(Hwnd window) {
+    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(window));
+}
+inline Hwnd FromHwnd(HWND window) {
+    return static_cast<Hwnd>(reinterpret_cast<UINT_PTR>(window));
+}
+inline HMENU ToHmenu(MenuHandle menu) {
+    return reinterpret_cast<HMENU>(static_cast<UINT_PTR>(menu));
+}
+inline MenuHandle FromHmenu(HMENU menu) {
+    return static_cast<MenuHandle>(reinterpret_cast<UINT_PTR>(menu));
+}
+inline HANDLE ToHandle(ProcessHandle process) {
+    return reinterpret_cast<HANDLE>(process);
+}
+inline ProcessHandle FromHandle(HANDLE process) {
+    return reinterpret_cast<ProcessHandle>(process);
+}
+
+// Seconds as whole milliseconds for the Windows calls: rounded up, so a wait
+// never ends early, and at least 1 for a positive time.
+inline DWORD ToMilliseconds(double seconds) {
+    if (!(seconds > 0)) return 0;
+    const double ms = std::ceil(seconds * 1000.0);
+    if (ms >= 4294967294.0) return 4294967294u;  // just below INFINITE
+    return static_cast<DWORD>(ms);
+}
+
+}  // namespace aol::plat::win32
