@@ -273,7 +273,12 @@ double MonotonicSeconds() { return Desk().Now(); }
 
 void DoEvents() { Desk().DoEvents(); }
 
-void WaitForMessage(double maxSeconds) { Desk().Idle(maxSeconds); }
+// A sleep on the simulated desktop lasts one idle step of the virtual clock
+// (a test that lengthens the step makes long waits take few passes).
+void WaitForMessage(double maxSeconds) {
+    if (maxSeconds > 0) Desk().Idle(Desk().IdleStep());
+    else Desk().DoEvents();
+}
 
 int MessageBox(Hwnd owner, const Text& text, const Text& caption,
                unsigned flags) {
