@@ -1,0 +1,119 @@
+#include "chat/room_names.h"
+
+#include <cstring>
+
+#include "chat/chat_room.h"
+#include "chat/roster.h"
+#include "client/wait.h"
+#include "client/window_model.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+#include "text/text.h"
+
+namespace aol {
+namespace {
+
+// The client's process opened for reading its room list records, for the
+// length of one call. Reading is the one right asked for: the routines never
+// delete, re-permit or take over the process, and asking for more can make
+// the open fail where reading is allowed. Closed on every way out.
+class RoomReader {
+public:
+    RoomReader() {
+        Hwnd room = FindChatRoom();
+        if (room == 0) return;
+        list_ = FindRoomList(room);
+        std::uint32_t pid = 0;
+        plat::GetWindowThreadProcessId(list_, &pid);
+        if (pid == 0) return;
+        process_ = plat::OpenProcess(msg::PROCESS_VM_READ, false, pid);
+        if (process_ == 0) return;
+        count_ = static_cast<std::int32_t>(Send(list_, msg::LB_GETCOUNT, 0, 0));
+    }
+    ~RoomReader() { Close(); }
+    RoomReader(const RoomReader&) = delete;
+    RoomReader& operator=(const RoomReader&) = delete;
+
+    bool Opened() const { return process_ != 0; }
+    std::int32_t Count() const { return count_; }
+    Text Name(std::int32_t index) const { return ReadEntryName(process_, list_, index); }
+    void Close() {
+        if (process_ != 0) plat::CloseHandle(process_);
+        process_ = 0;
+    }
+
+private:
+    Hwnd list_ = 0;
+    ProcessHandle process_ = 0;
+    std::int32_t count_ = 0;
+};
+
+// Reads size bytes at address; a read that fails leaves the buffer zero.
+void ReadOrZero(ProcessHandle process, std::uint32_t address, unsigned char* buffer,
+                std::size_t size) {
+    std::memset(buffer, 0, size);
+    if (!plat::ReadProcessMemory(process, address, buffer, size)) std::memset(buffer, 0, size);
+}
+
+// Appends the room's names to a list (LB_ADDSTRING) or combo box
+// (CB_ADDSTRING) of the program.
+void AddNames(const RoomReader& reader, Hwnd target, std::uint32_t addMessage,
+              bool includeSelf) {
+    for (std::int32_t i = 0; i < reader.Count(); ++i) {
+        const Text name = reader.Name(i);
+        if (!includeSelf && name == GetScreenName()) continue;
+        const Ansi bytes = ToAnsi(name);
+        // A refused item (LB_ERR, LB_ERRSPACE) is skipped.
+        Send(target, addMessage, 0, reinterpret_cast<std::intptr_t>(bytes.c_str()));
+    }
+}
+
+}  // namespace
+
+Text ReadEntryName(ProcessHandle process, Hwnd roomList, std::int32_t index) {
+    const std::uint32_t entry = static_cast<std::uint32_t>(
+        Send(roomList, msg::LB_GETITEMDATA, static_cast<std::uintptr_t>(index), 0));
+
+    unsigned char address[4];
+    ReadOrZero(process, entry + kEntryMemberOffset, address, sizeof address);
+    const std::uint32_t member = static_cast<std::uint32_t>(address[0]) |
+                                 static_cast<std::uint32_t>(address[1]) << 8 |
+                                 static_cast<std::uint32_t>(address[2]) << 16 |
+                                 static_cast<std::uint32_t>(address[3]) << 24;
+
+    unsigned char name[kMemberNameBytes];
+    ReadOrZero(process, member + kMemberNameOffset, name, sizeof name);
+    std::size_t length = 0;
+    while (length < sizeof name && name[length] != 0) ++length;
+    return FromAnsi(Ansi(reinterpret_cast<const char*>(name), length));
+}
+
+void AddRoomToList(Hwnd listBox, bool includeSelf) {
+    RoomReader reader;
+    if (!reader.Opened()) return;
+    AddNames(reader, listBox, msg::LB_ADDSTRING, includeSelf);
+}
+
+void AddRoomToCombo(Hwnd comboBox, bool includeSelf) {
+    {
+        RoomReader reader;
+        if (reader.Opened()) AddNames(reader, comboBox, msg::CB_ADDSTRING, includeSelf);
+    }
+    if (Send(comboBox, msg::CB_GETCOUNT, 0, 0) >= 1) Send(comboBox, msg::CB_SETCURSEL, 0, 0);
+}
+
+void IgnoreByName(const Text& screenName) {
+    RoomReader reader;
+    if (!reader.Opened()) return;
+    const Text wanted = LowerCase(screenName);
+    for (std::int32_t i = 0; i < reader.Count(); ++i) {
+        const Text name = reader.Name(i);
+        if (LowerCase(name) != wanted || name == GetScreenName()) continue;
+        reader.Close();
+        IgnoreByIndex(i);
+        LetMessagesRun();
+        return;
+    }
+}
+
+}  // namespace aol

@@ -1,0 +1,35 @@
+// The chat room's room list: counting its entries, telling the room how many
+// members are present, the member window the client opens for an entry, and
+// ignoring the member at an entry.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+namespace aol {
+
+// The two lines AnnounceRoomCount says (a soft hyphen, U+00AD, stands right
+// before every "\u203A"): the banner, and the count line's two pieces around
+// the count.
+extern const Text kRoomCountBanner;
+extern const Text kRoomCountPrefix;  // also the library's report prefix
+extern const Text kRoomCountSuffix;
+
+// Number of entries in the open chat room's list; 0 without a chat room.
+std::int32_t RoomCount();
+
+// Says the banner line, pauses 0 seconds, says the count line, and returns
+// the count (taken before the lines are said).
+std::int32_t AnnounceRoomCount();
+
+// The first client window holding a check box, a label, a glyph and two
+// icons (the member window the client opens for a room list entry), or 0.
+Hwnd FindMemberWindow();
+
+// Opens the member window for the room list entry at index (from 0), ticks
+// its check box and closes it. An index outside the list does nothing. Ends
+// at ClientWaitLimit when the window never shows or the box never ticks.
+void IgnoreByIndex(std::int32_t index);
+
+}  // namespace aol

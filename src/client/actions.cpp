@@ -1,0 +1,40 @@
+#include "client/actions.h"
+
+#include "client/window_model.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+
+namespace aol {
+
+void ClickIcon(Hwnd window) {
+    if (window == 0) return;
+    Send(window, msg::WM_LBUTTONDOWN, 0, 0);
+    Send(window, msg::WM_LBUTTONUP, 0, 0);
+}
+
+void PressSpace(Hwnd window) {
+    if (window == 0) return;
+    Send(window, msg::WM_KEYDOWN, msg::VK_SPACE, 0);
+    Send(window, msg::WM_KEYUP, msg::VK_SPACE, 0);
+}
+
+void CloseWindow(Hwnd window) { Post(window, msg::WM_CLOSE, 0, 0); }
+
+void UnhideWindow(Hwnd window) {
+    if (window != 0) plat::ShowWindow(window, msg::SW_SHOW);
+}
+
+void HideWindow(Hwnd window) {
+    if (window != 0) plat::ShowWindow(window, msg::SW_HIDE);
+}
+
+void DragForm(Hwnd window) {
+    if (window == 0) return;
+    plat::ReleaseCapture();
+    // SC_MOVE with 2 in the reserved low bits, widened with its sign: the
+    // window manager reads the command from the low 16 bits and starts the
+    // move as from the caption.
+    Send(window, msg::WM_SYSCOMMAND, msg::SC_MOVE_BY_BODY, 0);
+}
+
+}  // namespace aol

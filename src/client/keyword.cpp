@@ -1,0 +1,98 @@
+#include "client/keyword.h"
+
+#include "chat/chat_room.h"
+#include "client/primitives.h"
+#include "client/settings.h"
+#include "client/wait.h"
+#include "client/window_model.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+#include "text/text.h"
+
+namespace aol {
+namespace {
+
+const Text kRoomLink2 = u"aol://2719:2-2-";
+const Text kRoomLink21 = u"aol://2719:21-2-";
+const Text kRoomLink61 = u"aol://2719:61-2-";
+
+const Text kMessageBoxCaption = u"America Online";
+const Text kOkCaption = u"OK";
+
+struct MessageBoxLook {
+    Hwnd box = 0;
+    Hwnd ok = 0;
+};
+
+MessageBoxLook FindClientMessageBox() {
+    MessageBoxLook look;
+    look.box = plat::FindWindow(cls::kDialog, &kMessageBoxCaption);
+    if (look.box != 0) look.ok = plat::FindWindowEx(look.box, 0, cls::kButton, &kOkCaption);
+    return look;
+}
+
+void PressSpaceTwice(Hwnd button) {
+    if (button == 0) return;
+    for (int press = 0; press < 2; ++press) {
+        Send(button, msg::WM_KEYDOWN, msg::VK_SPACE, 0);
+        Send(button, msg::WM_KEYUP, msg::VK_SPACE, 0);
+    }
+}
+
+}  // namespace
+
+Hwnd FindKeywordBox() {
+    Hwnd host = FindChild(FindFrame(), cls::kToolbarHost);
+    Hwnd toolbar = FindChild(host, cls::kToolbar);
+    Hwnd combo = FindChild(toolbar, cls::kCombobox);
+    return FindChild(combo, cls::kEdit);
+}
+
+void Keyword(const Text& text) {
+    Hwnd box = FindKeywordBox();
+    if (box == 0) return;
+    // A client that did not take the text in time is not pressed Enter on:
+    // it would go to whatever the box held before.
+    if (!plat::SendSetText(box, text, ClientWaitLimit())) return;
+    Send(box, msg::WM_CHAR, msg::VK_SPACE, 0);
+    Send(box, msg::WM_CHAR, msg::VK_RETURN, 0);
+}
+
+void OpenRoom2(const Text& roomName) { Keyword(kRoomLink2 + roomName); }
+void OpenRoom21(const Text& roomName) { Keyword(kRoomLink21 + roomName); }
+void OpenRoom61(const Text& roomName) { Keyword(kRoomLink61 + roomName); }
+
+Text RoomKey(const Text& roomName) {
+    Text key = roomName;
+    ReplaceText(key, u" ", Text());
+    return LowerCase(key);
+}
+
+void WaitForRoom(Text& roomName) {
+    roomName = RoomKey(roomName);
+    const Text& wanted = roomName;
+
+    MessageBoxLook last;
+    const bool ended = WaitFor([&] {
+        const Text caption = GetCaption(FindChatRoom());
+        last = FindClientMessageBox();
+        if (last.box != 0 && last.ok != 0) return true;
+        return RoomKey(caption) == wanted;
+    });
+    if (!ended) return;
+    LetMessagesRun();
+
+    if (last.box != 0 && last.ok != 0) {
+        // Each round presses the button of the previous look, then looks
+        // again; the box is gone when neither it nor its button is found.
+        const bool gone = WaitFor([&] {
+            PressSpaceTwice(last.ok);
+            last = FindClientMessageBox();
+            return last.box == 0 && last.ok == 0;
+        });
+        if (!gone) return;  // the box stays open
+    }
+    LetMessagesRun();
+}
+
+}  // namespace aol

@@ -1,0 +1,34 @@
+// Going to a client area by keyword or aol:// link through the keyword box of
+// the client's toolbar, opening chat rooms by name, and waiting for a room.
+#pragma once
+
+#include "platform/types.h"
+
+namespace aol {
+
+// The keyword box: the "Edit" of the "_AOL_Combobox" of the "_AOL_Toolbar" of
+// the frame's "AOL Toolbar" (0 when any step is missing).
+Hwnd FindKeywordBox();
+
+// Types the keyword or link into the keyword box and presses Enter (the text,
+// then the characters 32 and 13, all sent). Does not wait for the window the
+// client opens.
+void Keyword(const Text& text);
+
+// Open a chat room by name through the client's three room links; the name
+// follows the link prefix unchanged.
+void OpenRoom2(const Text& roomName);
+void OpenRoom21(const Text& roomName);
+void OpenRoom61(const Text& roomName);
+
+// A room name with every space removed, in lower case: two names are the
+// same room when their keys are equal.
+Text RoomKey(const Text& roomName);
+
+// Waits until the open chat room's caption has the room key of roomName, or
+// the client shows its "America Online" message box; a box is then dismissed
+// with the space key on its "OK" button until it has gone. Both waits end at
+// ClientWaitLimit. roomName is left holding its room key.
+void WaitForRoom(Text& roomName);
+
+}  // namespace aol
