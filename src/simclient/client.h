@@ -1,0 +1,193 @@
+// The simulated America Online client: its window tree, its chat room with
+// the room list and the records behind it in its memory, the keyword box and
+// room links, the member window, the menu bar, and a record of what it was
+// given (lines said, keywords, menu commands), so that tests and scripts can
+// check the exact bytes.
+//
+// Written once against Host (host.h); the host delivers every message of the
+// client's windows to Handle().
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+#include "simclient/fixtures.h"
+#include "simclient/host.h"
+
+namespace aol::simclient {
+
+// Layout of the records behind each room list entry.
+constexpr std::size_t kEntryRecordSize = 32;
+constexpr std::size_t kEntryMemberOffset = 24;  // 4-byte address of the member record
+constexpr std::size_t kMemberRecordSize = 22;
+constexpr std::size_t kMemberNameOffset = 6;    // up to 16 bytes of name
+constexpr std::size_t kMemberNameBytes = 16;
+
+// Menu command ids of the frame's menu bar.
+namespace menu {
+constexpr std::int32_t kNew = 101;
+constexpr std::int32_t kOpen = 102;
+constexpr std::int32_t kSave = 103;
+constexpr std::int32_t kExit = 104;
+constexpr std::int32_t kUndo = 201;
+constexpr std::int32_t kCut = 202;
+constexpr std::int32_t kCopy = 203;
+constexpr std::int32_t kPaste = 204;
+constexpr std::int32_t kCascade = 301;
+constexpr std::int32_t kTile = 302;
+constexpr std::int32_t kArrangeIcons = 303;
+constexpr std::int32_t kCloseAll = 304;
+constexpr std::int32_t kSignOff = 401;
+constexpr std::int32_t kSwitchName = 402;
+constexpr std::int32_t kHelpTopics = 501;
+constexpr std::int32_t kAbout = 502;
+}  // namespace menu
+
+// Link prefixes that open a chat room by name.
+extern const char* const kRoomLinkPrefixes[3];
+
+class Client {
+public:
+    Client(Host& host, const Fixture& fixture);
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    // The host's dispatch: handles a message to one of the client's windows,
+    // or gives nullopt for the window's own behaviour.
+    std::optional<std::intptr_t> Handle(Hwnd window, std::uint32_t message,
+                                        std::uintptr_t wParam,
+                                        std::intptr_t lParam);
+
+    // ---- The window tree
+    Hwnd Frame() const { return frame_; }
+    Hwnd ClientArea() const { return area_; }
+    Hwnd KeywordBox() const { return keywordEdit_; }
+    Hwnd KeywordCombo() const { return keywordCombo_; }
+    Hwnd WelcomeWindow() const { return welcome_; }
+    // Room windows, most recently opened first; Room() is the first or 0.
+    std::vector<Hwnd> Rooms() const;
+    Hwnd Room() const;
+    // Parts of a room (room 0: the first room). 0 when missing.
+    Hwnd ConversationView(Hwnd room = 0) const;
+    Hwnd EntryBox(Hwnd room = 0) const;
+    Hwnd RoomList(Hwnd room = 0) const;
+    // The member window opened last and still open, and its check box.
+    Hwnd MemberWindow() const;
+    Hwnd MemberCheckBox(Hwnd memberWindow = 0) const;
+    const Ansi& ScreenName() const { return screenName_; }
+
+    // ---- People in a room (room 0: the first room). False when there is
+    // no such room or member.
+    bool Join(const Ansi& name, Hwnd room = 0);
+    bool Leave(const Ansi& name, Hwnd room = 0);
+    // Another member says a line: it is appended to the view.
+    bool Say(const Ansi& name, const Ansi& text, Hwnd room = 0);
+    std::vector<Ansi> Members(Hwnd room = 0) const;
+    // Addresses of an entry's records (0 when there is no such entry).
+    std::uint32_t EntryRecord(int index, Hwnd room = 0) const;
+    std::uint32_t MemberRecord(int index, Hwnd room = 0) const;
+
+    // ---- Rooms and windows
+    // Opens a room as a room link does: the new room replaces the open
+    // ones and comes to the front. Members: the member first, then others.
+    Hwnd OpenRoom(const Ansi& name, const std::vector<Ansi>& others);
+    // Closes the first room (as the member leaving it).
+    bool CloseRoom();
+    // Closes the welcome window (as after signing off).
+    void CloseWelcome();
+
+    // ---- What the client was given
+    // Every line said through the entry box, as the bytes the box held.
+    const std::vector<Ansi>& LinesReceived() const { return lines_; }
+    // Keyword box texts on Enter, trimmed of spaces at both ends.
+    const std::vector<Ansi>& Keywords() const { return keywords_; }
+    const std::vector<std::int32_t>& MenuCommands() const { return menus_; }
+    // Texts of the "America Online" message boxes shown.
+    const std::vector<Ansi>& MessageBoxesShown() const { return boxes_; }
+    const std::set<Ansi>& Ignored() const { return ignored_; }
+    Ansi ViewText(Hwnd room = 0) const;
+
+    // ---- Settings
+    void SetViewHistoryLimit(std::size_t lines);
+    std::size_t ViewHistoryLimit() const { return historyLimit_; }
+    void SetOpenDelay(double seconds) { openDelay_ = seconds; }
+    void SetClosedRooms(std::vector<ClosedRoom> rooms) { closed_ = std::move(rooms); }
+    void SetLinkRoomMembers(std::vector<Ansi> names) { linkMembers_ = std::move(names); }
+
+    // Each event as one line of text (for aolsim.exe's log): "said <hex>",
+    // "keyword <hex>", "menu <id>", "room <hex>", "box <hex>",
+    // "member-window <hex>", "ignore <hex> on|off"; <hex> is the bytes in
+    // lower-case hex.
+    void SetEventSink(std::function<void(const std::string&)> sink) {
+        sink_ = std::move(sink);
+    }
+
+private:
+    struct Member {
+        Ansi name;
+        std::uint32_t entry = 0;
+        std::uint32_t record = 0;
+    };
+    struct RoomState {
+        Hwnd window = 0, view = 0, entry = 0, list = 0, label = 0;
+        Ansi name;
+        std::vector<Member> members;
+        std::vector<Ansi> history;  // view lines, oldest first
+    };
+    struct MemberWindowState {
+        Hwnd window = 0, box = 0;
+        Ansi name;
+        bool pressed = false;
+    };
+
+    void BuildFrame();
+    Hwnd BuildRoom(const Ansi& name, int richTexts);
+    void BuildOther(const ChildSpec& spec);
+    RoomState* FindRoom(Hwnd room);
+    const RoomState* FindRoom(Hwnd room) const;
+    RoomState* RoomOfWindow(Hwnd anyPart);
+    void AddMember(RoomState& room, const Ansi& name);
+    void RemoveMember(RoomState& room, std::size_t index);
+    void AppendLine(RoomState& room, const Ansi& name, const Ansi& text);
+    void ShowHistory(RoomState& room);
+    void UpdateLabel(RoomState& room);
+    void OnEntryEnter(RoomState& room);
+    void OnKeywordEnter();
+    void EnterRoom(const Ansi& name);
+    void OpenMemberWindow(RoomState& room);
+    void SetIgnored(const Ansi& name, bool ignored);
+    void Forget(Hwnd window);
+    void Emit(const std::string& event, const Ansi& bytes);
+
+    Host& host_;
+    std::shared_ptr<bool> alive_;
+    Ansi screenName_;
+    Hwnd frame_ = 0, area_ = 0, keywordCombo_ = 0, keywordEdit_ = 0, welcome_ = 0;
+    std::vector<RoomState> rooms_;  // front first
+    std::vector<MemberWindowState> memberWindows_;  // oldest first
+    std::set<std::int32_t> menuIds_;
+    std::vector<Ansi> lines_;
+    std::vector<Ansi> keywords_;
+    std::vector<std::int32_t> menus_;
+    std::vector<Ansi> boxes_;
+    std::set<Ansi> ignored_;
+    std::size_t historyLimit_ = 200;
+    double openDelay_ = 0;
+    std::vector<ClosedRoom> closed_;
+    std::vector<Ansi> linkMembers_;
+    std::function<void(const std::string&)> sink_;
+    std::uint32_t nextMemberId_ = 1;
+};
+
+// Lower-case hex of bytes, two digits a byte.
+std::string HexBytes(const Ansi& bytes);
+
+}  // namespace aol::simclient

@@ -1,0 +1,139 @@
+#include "simclient/fixtures.h"
+
+namespace aol::simclient {
+
+ChildSpec WelcomeChild(const Ansi& caption) {
+    ChildSpec spec;
+    spec.type = ChildSpec::Type::Welcome;
+    spec.caption = caption;
+    return spec;
+}
+
+ChildSpec RoomChild(const Ansi& name, std::vector<Ansi> others, int selfAt,
+                    int richTexts) {
+    ChildSpec spec;
+    spec.type = ChildSpec::Type::Room;
+    spec.caption = name;
+    spec.members = std::move(others);
+    spec.selfAt = selfAt;
+    spec.richTexts = richTexts;
+    return spec;
+}
+
+ChildSpec OtherChild(const Ansi& caption, std::vector<std::string> classes) {
+    ChildSpec spec;
+    spec.type = ChildSpec::Type::Other;
+    spec.caption = caption;
+    spec.classes = std::move(classes);
+    return spec;
+}
+
+namespace {
+
+std::vector<ClosedRoom> StandardClosedRooms() {
+    return {
+        {"Full House", "The room you requested is full."},
+        {"Staff Only", "You are not allowed to enter that room."},
+    };
+}
+
+Fixture Base() {
+    Fixture f;
+    f.closedRooms = StandardClosedRooms();
+    f.linkRoomMembers = {"Max", "Lou"};
+    return f;
+}
+
+}  // namespace
+
+Fixture DemoFixture() {
+    Fixture f = Base();
+    f.children.push_back(WelcomeChild());
+    f.children.push_back(RoomChild("Town Square", {"Bob", "Ann", "ZoeQ"}, 1));
+    return f;
+}
+
+std::optional<Fixture> NamedFixture(const std::string& name) {
+    if (name == "demo") return DemoFixture();
+    Fixture f = Base();
+    if (name == "bare") return f;
+    if (name == "empty") {
+        f.children.push_back(WelcomeChild());
+        return f;
+    }
+    if (name == "no-welcome") {
+        f.children.push_back(RoomChild("Town Square", {"Bob", "Ann"}, 1));
+        return f;
+    }
+    if (name == "two-rooms") {
+        f.children.push_back(WelcomeChild());
+        f.children.push_back(RoomChild("Town Square", {"Bob", "Ann"}, 1));
+        f.children.push_back(RoomChild("Lobby", {"Cy", "Dee"}, 0));
+        return f;
+    }
+    if (name == "one-richtext") {
+        f.children.push_back(WelcomeChild());
+        f.children.push_back(RoomChild("Quiet Corner", {"Bob"}, 0, 1));
+        return f;
+    }
+    if (name == "lowercase-welcome") {
+        f.screenName = "joe";
+        f.children.push_back(WelcomeChild("welcome, joe!"));
+        f.children.push_back(RoomChild("Town Square", {"Bob"}, 0));
+        return f;
+    }
+    if (name == "two-bangs") {
+        f.screenName = "Joe";
+        f.children.push_back(WelcomeChild("Welcome, Joe! Hi!"));
+        f.children.push_back(RoomChild("Town Square", {"Bob"}, 0));
+        return f;
+    }
+    if (name == "room23") {
+        std::vector<Ansi> others;
+        for (int i = 1; i <= 22; ++i) others.push_back("Member" + std::to_string(i));
+        f.children.push_back(WelcomeChild());
+        f.children.push_back(RoomChild("Crowded Room", others, 5));
+        return f;
+    }
+    if (name == "long-names") {
+        // Names of exactly 16 bytes (the records hold no zero after them),
+        // one of 15, and one with a Windows-1252 letter.
+        f.children.push_back(WelcomeChild());
+        f.children.push_back(RoomChild(
+            "Long Names",
+            {"ABCDEFGHIJKLMNOP", "Zo\xEB Quinn Smithe", "FifteenCharsAbc", "Bo"},
+            2));
+        return f;
+    }
+    if (name == "several-children") {
+        f.children.push_back(OtherChild("Member Directory", {"_AOL_Icon", "_AOL_Static"}));
+        f.children.push_back(WelcomeChild());
+        f.children.push_back(OtherChild("News", {"RICHCNTL", "_AOL_Icon", "_AOL_Static"}));
+        f.children.push_back(RoomChild("Town Square", {"Bob", "Ann", "ZoeQ"}, 1));
+        f.children.push_back(OtherChild("Buddy List", {"_AOL_Listbox", "_AOL_Icon"}));
+        return f;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> FixtureNames() {
+    return {"demo", "empty", "bare", "no-welcome", "two-rooms", "one-richtext",
+            "lowercase-welcome", "two-bangs", "room23", "long-names",
+            "several-children"};
+}
+
+Ansi RoomKey(const Ansi& name) {
+    Ansi key;
+    for (char c : name) {
+        unsigned char b = static_cast<unsigned char>(c);
+        if (b == ' ') continue;
+        if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b + 32);
+        else if (b >= 0xC0 && b <= 0xDE && b != 0xD7) b = static_cast<unsigned char>(b + 32);
+        else if (b == 0x8A || b == 0x8C || b == 0x8E) b = static_cast<unsigned char>(b + 16);
+        else if (b == 0x9F) b = 0xFF;
+        key.push_back(static_cast<char>(b));
+    }
+    return key;
+}
+
+}  // namespace aol::simclient

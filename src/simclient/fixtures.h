@@ -1,0 +1,79 @@
+// What the simulated client shows when it starts: its screen name, the
+// client windows open in the area (front first), and how it answers room
+// links. Built in code by tests, or taken by name (NamedFixture) by the
+// driver, the demo and aolsim.exe.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace aol::simclient {
+
+// One "AOL Child" window of the client area.
+struct ChildSpec {
+    enum class Type {
+        Welcome,  // the welcome window
+        Room,     // a chat room window
+        Other,    // any other window: a caption and children of given classes
+    };
+    Type type = Type::Other;
+    // Welcome: the whole caption (empty: "Welcome, " + screen name + "!").
+    // Room: the room name (the window's caption). Other: the caption.
+    Ansi caption;
+    // Room: the other members, in the room list's order; the member
+    // (screen name) stands at index selfAt (-1: the member is not listed).
+    std::vector<Ansi> members;
+    int selfAt = 0;
+    // Room: how many "RICHCNTL" children (2: view and entry box; 1: the view
+    // only, a room without an entry box).
+    int richTexts = 2;
+    // Room: lines already in the conversation view ("Name:\ttext").
+    std::vector<std::pair<Ansi, Ansi>> lines;
+    // Other: the classes of its children, in order.
+    std::vector<std::string> classes;
+};
+
+ChildSpec WelcomeChild(const Ansi& caption = Ansi());
+ChildSpec RoomChild(const Ansi& name, std::vector<Ansi> others, int selfAt = 0,
+                    int richTexts = 2);
+ChildSpec OtherChild(const Ansi& caption, std::vector<std::string> classes);
+
+// A room that cannot be entered and the text of the message box the client
+// shows for it. Matched by room key (spaces removed, lower case).
+struct ClosedRoom {
+    Ansi name;
+    Ansi message;
+};
+
+struct Fixture {
+    Ansi screenName = "JoeSmith";
+    std::vector<ChildSpec> children;  // front first
+    // The other members in a room opened by link (the member comes first).
+    std::vector<Ansi> linkRoomMembers;
+    std::vector<ClosedRoom> closedRooms;
+    std::size_t viewHistoryLimit = 200;
+    double openDelay = 0;  // seconds between Enter on a room link and the room
+};
+
+// The demo room: JoeSmith signed on, in "Town Square" with Bob, Ann and ZoeQ.
+Fixture DemoFixture();
+
+// Named fixtures: "demo", "empty" (signed on, no room), "bare" (no client
+// windows at all), "no-welcome", "two-rooms", "one-richtext",
+// "lowercase-welcome" ("welcome, joe!"), "two-bangs" ("Welcome, Joe! Hi!"),
+// "room23" (23 members), "long-names" (names of 16 bytes), "several-children"
+// (other client windows before and after the room). nullopt for an unknown
+// name.
+std::optional<Fixture> NamedFixture(const std::string& name);
+std::vector<std::string> FixtureNames();
+
+// Room key: the name with every space removed, in lower case (ASCII and
+// the Windows-1252 letters).
+Ansi RoomKey(const Ansi& name);
+
+}  // namespace aol::simclient

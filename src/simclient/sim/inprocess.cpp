@@ -1,0 +1,218 @@
+#include "simclient/sim/inprocess.h"
+
+#include <stdexcept>
+
+#include "platform/messages.h"
+
+namespace aol::simclient {
+
+namespace {
+
+sim::Behaviour BehaviourOf(Kind kind) {
+    switch (kind) {
+    case Kind::RichEntry: return sim::Behaviour::Edit;
+    case Kind::ListBox: return sim::Behaviour::ListBox;
+    case Kind::ComboBox: return sim::Behaviour::ComboBox;
+    case Kind::CheckBox: return sim::Behaviour::CheckBox;
+    case Kind::Button: return sim::Behaviour::Button;
+    default: return sim::Behaviour::Plain;
+    }
+}
+
+}  // namespace
+
+SimHost::SimHost(sim::Desktop& desktop, sim::Pid pid)
+    : desktop_(desktop), pid_(pid), alive_(std::make_shared<bool>(true)) {}
+
+SimHost::~SimHost() {
+    *alive_ = false;
+    handler_ = nullptr;
+}
+
+void SimHost::SetHandler(Handler handler) { handler_ = std::move(handler); }
+
+bool SimHost::Mine(Hwnd window) const {
+    return window != 0 && desktop_.Exists(window) && desktop_.Owner(window) == pid_;
+}
+
+Hwnd SimHost::Create(Kind kind, const std::string& className, const Ansi& caption,
+                     Hwnd parent) {
+    if (!desktop_.ProcessAlive(pid_)) return 0;
+    std::weak_ptr<bool> alive = alive_;
+    sim::WndProc proc = [this, alive](Hwnd w, std::uint32_t m, std::uintptr_t wp,
+                                      std::intptr_t lp) -> std::optional<std::intptr_t> {
+        auto a = alive.lock();
+        if (!a || !*a || !handler_) return std::nullopt;
+        return handler_(w, m, wp, lp);
+    };
+    Hwnd window = desktop_.CreateWindow(pid_, className, caption, parent,
+                                        BehaviourOf(kind), proc);
+    if (kind == Kind::ComboBox)
+        desktop_.CreateWindow(pid_, "Edit", "", window, sim::Behaviour::Edit, proc);
+    return window;
+}
+
+Hwnd SimHost::ComboEdit(Hwnd combo) {
+    if (!Mine(combo)) return 0;
+    return desktop_.Find(combo, 0, "Edit", nullptr);
+}
+
+void SimHost::Destroy(Hwnd window) {
+    if (Mine(window)) desktop_.DestroyWindow(window);
+}
+
+bool SimHost::Exists(Hwnd window) { return Mine(window); }
+
+void SimHost::BringToFront(Hwnd window) {
+    if (Mine(window)) desktop_.BringToFront(window);
+}
+
+Ansi SimHost::GetText(Hwnd window) {
+    return Mine(window) ? desktop_.WindowText(window) : Ansi();
+}
+
+void SimHost::SetText(Hwnd window, const Ansi& text) {
+    if (Mine(window)) desktop_.SetWindowText(window, text);
+}
+
+int SimHost::ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) {
+    if (!Mine(list)) return -1;
+    auto& items = desktop_.Items(list);
+    items.push_back(sim::ListItem{text, data});
+    return static_cast<int>(items.size()) - 1;
+}
+
+void SimHost::ListRemove(Hwnd list, int index) {
+    if (!Mine(list)) return;
+    auto& items = desktop_.Items(list);
+    if (index >= 0 && static_cast<std::size_t>(index) < items.size())
+        items.erase(items.begin() + index);
+}
+
+int SimHost::ListCount(Hwnd list) {
+    return Mine(list) ? static_cast<int>(desktop_.Items(list).size()) : 0;
+}
+
+std::uint32_t SimHost::ListData(Hwnd list, int index) {
+    if (!Mine(list)) return 0;
+    auto& items = desktop_.Items(list);
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return 0;
+    return items[static_cast<std::size_t>(index)].data;
+}
+
+int SimHost::ListSelection(Hwnd list) {
+    return Mine(list) ? desktop_.Selection(list) : -1;
+}
+
+bool SimHost::Checked(Hwnd checkBox) {
+    return Mine(checkBox) && desktop_.Checked(checkBox);
+}
+
+void SimHost::SetChecked(Hwnd checkBox, bool checked) {
+    if (Mine(checkBox)) desktop_.SetChecked(checkBox, checked);
+}
+
+std::uint32_t SimHost::Alloc(std::size_t size) {
+    return desktop_.ProcessAlive(pid_) ? desktop_.Alloc(pid_, size) : 0;
+}
+
+void SimHost::Write(std::uint32_t address, const void* bytes, std::size_t size) {
+    if (address != 0 && desktop_.ProcessAlive(pid_))
+        desktop_.WriteMemory(pid_, address, bytes, size);
+}
+
+void SimHost::Free(std::uint32_t, std::size_t) {
+    // The simulated process keeps its blocks; the client has cleared them.
+}
+
+void SimHost::ShowMessageBox(const Ansi& text) {
+    if (!desktop_.ProcessAlive(pid_)) return;
+    // The box goes away when its button is pressed (it tells its parent) or
+    // when it is closed; it is destroyed from the pump, not from inside its
+    // own handler.
+    sim::Desktop* desktop = &desktop_;
+    sim::Pid pid = pid_;
+    auto box = std::make_shared<Hwnd>(0);
+    sim::WndProc proc = [desktop, pid, box](Hwnd, std::uint32_t m, std::uintptr_t,
+                                            std::intptr_t) -> std::optional<std::intptr_t> {
+        if (m != msg::WM_COMMAND && m != msg::WM_CLOSE) return std::nullopt;
+        Hwnd target = *box;
+        desktop->After(0, [desktop, pid, target] {
+            if (desktop->ProcessAlive(pid) && desktop->Exists(target))
+                desktop->DestroyWindow(target);
+        });
+        return 0;
+    };
+    *box = desktop_.CreateWindow(pid_, "#32770", "America Online", 0,
+                                 sim::Behaviour::Plain, proc);
+    desktop_.CreateWindow(pid_, "Static", text, *box, sim::Behaviour::Plain);
+    desktop_.CreateWindow(pid_, "Button", "OK", *box, sim::Behaviour::Button);
+}
+
+MenuHandle SimHost::CreateMenu() { return desktop_.CreateMenu(); }
+
+void SimHost::AppendItem(MenuHandle menu, std::int32_t id, const Ansi& text) {
+    desktop_.AppendItem(menu, id, text);
+}
+
+void SimHost::AppendSubmenu(MenuHandle menu, MenuHandle submenu, const Ansi& text) {
+    desktop_.AppendSubmenu(menu, submenu, text);
+}
+
+void SimHost::AppendSeparator(MenuHandle menu) { desktop_.AppendSeparator(menu); }
+
+void SimHost::SetMenu(Hwnd frame, MenuHandle menu) {
+    if (Mine(frame)) desktop_.SetMenu(frame, menu);
+}
+
+double SimHost::Now() { return desktop_.Now(); }
+
+void SimHost::Later(double delay, std::function<void()> action) {
+    std::weak_ptr<bool> alive = alive_;
+    sim::Desktop* desktop = &desktop_;
+    sim::Pid pid = pid_;
+    desktop_.After(delay, [alive, desktop, pid, action] {
+        auto a = alive.lock();
+        if (a && *a && desktop->ProcessAlive(pid)) action();
+    });
+}
+
+// ---- InProcessClient
+
+InProcessClient::InProcessClient(const Fixture& fixture)
+    : desktop_(&sim::Desktop::Current()) {
+    Start(fixture);
+}
+
+InProcessClient::~InProcessClient() {
+    if (&sim::Desktop::Current() == desktop_) Quit();
+}
+
+void InProcessClient::Start(const Fixture& fixture) {
+    desktop_ = &sim::Desktop::Current();
+    pid_ = desktop_->CreateProcess("aol");
+    host_ = std::make_unique<SimHost>(*desktop_, pid_);
+    core_ = std::make_unique<Client>(*host_, fixture);
+}
+
+Client& InProcessClient::Core() {
+    if (!core_) throw std::logic_error("the simulated client is not running");
+    return *core_;
+}
+
+bool InProcessClient::Running() const {
+    return core_ != nullptr && desktop_->ProcessAlive(pid_);
+}
+
+void InProcessClient::Quit() {
+    core_.reset();
+    host_.reset();
+    if (pid_ != 0 && desktop_->ProcessAlive(pid_)) desktop_->EndProcess(pid_);
+}
+
+void InProcessClient::Restart(const Fixture& fixture) {
+    Quit();
+    Start(fixture);
+}
+
+}  // namespace aol::simclient
