@@ -106,6 +106,7 @@ public:
     int OpenProcessHandles() const;
     ProcessHandle OpenProcess(std::uint32_t access, Pid pid);
     bool CloseProcess(ProcessHandle handle);
+    // Fails for a closed handle and for one opened without PROCESS_VM_READ.
     bool ReadProcess(ProcessHandle handle, std::uint32_t address, void* buffer,
                      std::size_t size) const;
     std::uint32_t LastOpenAccess() const;  // access mask of the last open

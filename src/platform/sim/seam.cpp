@@ -26,6 +26,16 @@ Ansi CutToBuffer(const Ansi& text, int bufferChars) {
 constexpr std::size_t kListSlack = 256;
 constexpr int kListTries = 3;
 
+// True when the buffer holds n UTF-16 units and their terminator, none of
+// them zero: the answer of a list that speaks UTF-16.
+bool LooksWide(const std::vector<char>& buffer, std::size_t n) {
+    if ((n + 1) * 2 > buffer.size()) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (buffer[2 * i] == 0 && buffer[2 * i + 1] == 0) return false;
+    }
+    return buffer[2 * n] == 0 && buffer[2 * n + 1] == 0;
+}
+
 }  // namespace
 
 // ---- Window manager -------------------------------------------------------
@@ -119,7 +129,7 @@ bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
         const std::size_t n = static_cast<std::size_t>(answer);
         const std::size_t ansiLength = static_cast<std::size_t>(
             std::find(buffer.begin(), buffer.end(), '\0') - buffer.begin());
-        const bool wide = ansiLength < n && (n + 1) * 2 <= buffer.size();
+        const bool wide = ansiLength < n && LooksWide(buffer, n);
         const bool fits = wide || n < buffer.size();
         if (!fits && attempt + 1 < kListTries) {
             length = answer;  // the entry grew past the buffer: ask again
