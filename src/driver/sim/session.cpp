@@ -1,0 +1,101 @@
+// The driver on the simulated desktop: every run starts a fresh desktop with
+// the simulated client built from a named fixture (the demo's room unless
+// another is given), and the driver's program lists are simulated controls
+// of the program's own process.
+#include <string>
+
+#include "driver/driver.h"
+#include "platform/sim/desktop.h"
+#include "simclient/fixtures.h"
+#include "simclient/sim/inprocess.h"
+
+namespace aol::driver {
+namespace {
+
+constexpr const char* kDefaultFixture = "demo";
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The client reports each event as "<event> <hex of the bytes>[ <more>]"
+// ("menu <id>" carries a number). The transcript shows the bytes as text:
+// "said: Hello", "keyword: aol://...", "menu: 104".
+Text TranscriptLine(const std::string& event) {
+    std::size_t space = event.find(' ');
+    if (space == std::string::npos) return FromUtf8(event);
+    std::string name = event.substr(0, space);
+    std::string rest = event.substr(space + 1);
+    if (name == "menu") return FromUtf8(name + ": " + rest);
+    std::size_t end = rest.find(' ');
+    std::string hex = rest.substr(0, end);
+    Ansi bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        int hi = HexValue(hex[i]);
+        int lo = HexValue(hex[i + 1]);
+        if (hi < 0 || lo < 0) return FromUtf8(event);
+        bytes.push_back(static_cast<char>(hi * 16 + lo));
+    }
+    Text line = FromUtf8(name + ": ") + FromAnsi(bytes);
+    if (end != std::string::npos) line += FromUtf8(rest.substr(end));
+    return line;
+}
+
+class SimSession : public Session {
+public:
+    explicit SimSession(const simclient::Fixture& fixture) : client_(fixture) {
+        client_->SetEventSink([this](const std::string& event) {
+            events_.push_back(TranscriptLine(event));
+        });
+    }
+    ~SimSession() override {
+        if (client_.Running()) client_->SetEventSink(nullptr);
+    }
+
+    std::vector<Text> Transcript() override { return events_; }
+
+private:
+    std::vector<Text> events_;
+    simclient::InProcessClient client_;
+};
+
+}  // namespace
+
+std::unique_ptr<Session> StartSession(const Options& options) {
+    const std::string name = options.fixtureGiven ? options.fixture : kDefaultFixture;
+    std::optional<simclient::Fixture> fixture = simclient::NamedFixture(name);
+    if (!fixture) {
+        std::string known;
+        for (const std::string& f : simclient::FixtureNames()) known += " " + f;
+        throw BadCall("unknown fixture \"" + name + "\" (known:" + known + ")");
+    }
+    sim::Desktop::Reset();
+    return std::make_unique<SimSession>(*fixture);
+}
+
+std::vector<std::string> SessionFixtures() { return simclient::FixtureNames(); }
+
+Hwnd CreateProgramList(ListType type) {
+    sim::Desktop& desktop = sim::Desktop::Current();
+    if (type == ListType::ComboBox) {
+        return desktop.CreateWindow(desktop.ProgramPid(), "ComboBox", "", 0,
+                                    sim::Behaviour::ComboBox);
+    }
+    return desktop.CreateWindow(desktop.ProgramPid(), "ListBox", "", 0,
+                                sim::Behaviour::ListBox);
+}
+
+std::vector<Text> ProgramListItems(Hwnd list, ListType) {
+    std::vector<Text> items;
+    for (const sim::ListItem& item : sim::Desktop::Current().Items(list)) {
+        items.push_back(FromAnsi(item.text));
+    }
+    return items;
+}
+
+void DestroyProgramList(Hwnd list) { sim::Desktop::Current().DestroyWindow(list); }
+
+}  // namespace aol::driver
