@@ -175,27 +175,6 @@ void PrintRoutines(std::ostream& out) {
     }
 }
 
-void PrintResult(const Result& result, bool escapes, std::ostream& out) {
-    switch (result.type) {
-        case Result::Type::None:
-            break;
-        case Result::Type::Text:
-            out << EncodeResult(result.text, escapes) << "\n";
-            break;
-        case Result::Type::Number:
-            out << result.number << "\n";
-            break;
-        case Result::Type::Flag:
-            out << (result.flag ? "true" : "false") << "\n";
-            break;
-        case Result::Type::Items:
-            for (const Text& item : result.items) {
-                out << EncodeResult(item, escapes) << "\n";
-            }
-            break;
-    }
-}
-
 int Run(const std::vector<std::string>& args, std::ostream& out) {
     Options options;
     std::size_t i = 0;
@@ -278,7 +257,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     } catch (const std::invalid_argument& e) {
         throw BadCall(std::string(routine->name) + ": invalid argument: " + e.what());
     }
-    PrintResult(result, options.escapes, out);
+    out << FormatResult(result, options.escapes);
     if (options.transcript) {
         for (const Text& line : session->Transcript()) {
             out << EncodeResult(line, options.escapes) << "\n";
@@ -289,6 +268,27 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 }  // namespace
+
+std::string FormatResult(const Result& result, bool escapes) {
+    std::string out;
+    switch (result.type) {
+        case Result::Type::None:
+            break;
+        case Result::Type::Text:
+            out = EncodeResult(result.text, escapes) + "\n";
+            break;
+        case Result::Type::Number:
+            out = std::to_string(result.number) + "\n";
+            break;
+        case Result::Type::Flag:
+            out = result.flag ? "true\n" : "false\n";
+            break;
+        case Result::Type::Items:
+            for (const Text& item : result.items) out += EncodeResult(item, escapes) + "\n";
+            break;
+    }
+    return out;
+}
 
 int Main(const std::vector<std::string>& args, std::ostream& out,
          std::ostream& err) {

@@ -116,6 +116,10 @@ Text DecodeArgument(const std::string& utf8, bool escapes);
 // escapes when escapes is true.
 std::string EncodeResult(const Text& text, bool escapes);
 
+// The result as printed: nothing for no result, else one line (one line per
+// item for a list), each ended by a newline.
+std::string FormatResult(const Result& result, bool escapes);
+
 // ---- Program lists --------------------------------------------------------
 // A list box or combo box of the driver's own, for routines that add items
 // to a program list: a simulated control natively, a real hidden one on
