@@ -1,0 +1,135 @@
+// Clicks, keys, closing, showing, hiding and dragging, on windows built
+// straight on the simulated desktop.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "client/actions.h"
+#include "client/settings.h"
+#include "platform/messages.h"
+#include "platform/sim/desktop.h"
+
+namespace aol {
+namespace {
+
+using sim::Behaviour;
+using sim::Desktop;
+
+class Actions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desk = &Desktop::Reset();
+        SetClientWaitLimit(kDefaultClientWaitLimit);
+        client = desk->CreateProcess("aol");
+        parent = desk->CreateWindow(client, "AOL Child", "Send Instant Message", 0,
+                                    Behaviour::Plain,
+                                    [this](Hwnd, std::uint32_t m, std::uintptr_t,
+                                           std::intptr_t lp) -> std::optional<std::intptr_t> {
+                                        if (m == msg::WM_COMMAND) pressed.push_back(static_cast<Hwnd>(lp));
+                                        return std::nullopt;
+                                    });
+        button = desk->CreateWindow(client, "Button", "OK", parent, Behaviour::Button);
+    }
+
+    // Messages delivered to one window, in order.
+    std::vector<Desktop::Delivered> To(Hwnd window) const {
+        std::vector<Desktop::Delivered> out;
+        for (const Desktop::Delivered& d : desk->Log())
+            if (d.window == window) out.push_back(d);
+        return out;
+    }
+
+    Desktop* desk = nullptr;
+    sim::Pid client = 0;
+    Hwnd parent = 0, button = 0;
+    std::vector<Hwnd> pressed;
+};
+
+TEST_F(Actions, ClickIconSendsButtonDownThenUpAndTheClickIsHandledOnReturn) {
+    ClickIcon(button);
+    ASSERT_EQ(pressed, std::vector<Hwnd>{button});  // handled before ClickIcon returned
+    auto got = To(button);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].message, msg::WM_LBUTTONDOWN);
+    EXPECT_EQ(got[1].message, msg::WM_LBUTTONUP);
+    for (const auto& d : got) {
+        EXPECT_FALSE(d.posted);
+        EXPECT_EQ(d.wParam, 0u);
+        EXPECT_EQ(d.lParam, 0);
+    }
+}
+
+TEST_F(Actions, PressSpaceSendsSpaceDownThenUpAndPressesTheButton) {
+    PressSpace(button);
+    ASSERT_EQ(pressed, std::vector<Hwnd>{button});
+    auto got = To(button);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].message, msg::WM_KEYDOWN);
+    EXPECT_EQ(got[1].message, msg::WM_KEYUP);
+    for (const auto& d : got) {
+        EXPECT_FALSE(d.posted);
+        EXPECT_EQ(d.wParam, 32u);
+        EXPECT_EQ(d.lParam, 0);
+    }
+}
+
+TEST_F(Actions, CloseWindowPostsAndReturnsBeforeTheWindowCloses) {
+    CloseWindow(parent);
+    EXPECT_TRUE(desk->Exists(parent));  // a lookup right after may still find it
+    desk->DoEvents();
+    EXPECT_FALSE(desk->Exists(parent));
+    auto got = To(parent);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].message, msg::WM_CLOSE);
+    EXPECT_TRUE(got[0].posted);
+    EXPECT_EQ(got[0].wParam, 0u);
+    EXPECT_EQ(got[0].lParam, 0);
+}
+
+TEST_F(Actions, HideAndUnhideWindow) {
+    HideWindow(parent);
+    EXPECT_FALSE(desk->Visible(parent));
+    UnhideWindow(parent);
+    EXPECT_TRUE(desk->Visible(parent));
+    HideWindow(parent);
+    EXPECT_FALSE(desk->Visible(parent));
+}
+
+TEST_F(Actions, EveryActionOnWindowZeroDoesNothing) {
+    const std::vector<std::function<void()>> actions = {
+        [] { ClickIcon(0); }, [] { PressSpace(0); },  [] { CloseWindow(0); },
+        [] { UnhideWindow(0); }, [] { HideWindow(0); }, [] { DragForm(0); },
+    };
+    for (const auto& action : actions) {
+        action();
+        desk->DoEvents();
+    }
+    EXPECT_TRUE(desk->Log().empty());
+    EXPECT_TRUE(desk->Exists(parent));
+    EXPECT_TRUE(desk->Visible(parent));
+}
+
+TEST_F(Actions, DragFormReleasesTheCaptureThenSendsTheMoveCommand) {
+    const sim::Pid program = desk->ProgramPid();
+    int capturesReleasedAtMove = -1;
+    Hwnd form = desk->CreateWindow(
+        program, "ThunderRT5Form", "afk", 0, Behaviour::Plain,
+        [&](Hwnd, std::uint32_t m, std::uintptr_t, std::intptr_t) -> std::optional<std::intptr_t> {
+            if (m == msg::WM_SYSCOMMAND) capturesReleasedAtMove = desk->ReleaseCaptureCalls();
+            return std::nullopt;
+        });
+    const int before = desk->ReleaseCaptureCalls();
+    DragForm(form);
+    EXPECT_EQ(capturesReleasedAtMove, before + 1);
+    auto got = To(form);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].message, msg::WM_SYSCOMMAND);
+    EXPECT_FALSE(got[0].posted);
+    EXPECT_EQ(got[0].wParam & 0xFFFFu, 0xF012u);  // SC_MOVE with the body bits
+    EXPECT_EQ(static_cast<std::uint32_t>(got[0].wParam), 0xFFFFF012u);
+    EXPECT_EQ(got[0].lParam, 0);
+}
+
+}  // namespace
+}  // namespace aol
