@@ -70,4 +70,9 @@ constexpr std::uint32_t PROCESS_VM_READ = 0x0010;
 constexpr unsigned MB_OK = 0x0000;
 constexpr int IDOK = 1;
 
+// Multi-line edit and rich-text controls: line count, and one line copied
+// into a buffer whose first 16-bit word holds the buffer's size in characters.
+constexpr std::uint32_t EM_GETLINECOUNT = 0x00BA;
+constexpr std::uint32_t EM_GETLINE = 0x00C4;
+
 }  // namespace aol::msg

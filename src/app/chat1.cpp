@@ -1,0 +1,173 @@
+#include "app/chat1.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "chat/chat_room.h"
+#include "client/primitives.h"
+#include "client/settings.h"
+#include "client/window_model.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+
+namespace aol {
+
+std::vector<Text> SplitViewLines(const Text& view) {
+    std::vector<Text> lines;
+    std::size_t start = 0;
+    while (start < view.size()) {
+        std::size_t end = view.find(u'\n', start);
+        if (end == Text::npos) end = view.size();
+        std::size_t stop = end;
+        if (stop > start && view[stop - 1] == u'\r') --stop;
+        lines.push_back(view.substr(start, stop - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool ParseChatLine(const Text& line, Text* speaker, Text* text) {
+    const std::size_t colon = line.find(u":\t");
+    if (colon == Text::npos) return false;
+    *speaker = line.substr(0, colon);
+    *text = line.substr(colon + 2);
+    return true;
+}
+
+bool Chat1::Invoke(std::int32_t dispatchId, const std::vector<Text>& args) {
+    switch (dispatchId) {
+    case chat1::kSendChatLine:
+        if (args.size() != 1) return false;
+        SendChatLine(args[0]);
+        return true;
+    case chat1::kStartScanning:
+        if (!args.empty()) return false;
+        StartScanning();
+        return true;
+    case chat1::kStopScanning:
+        if (!args.empty()) return false;
+        StopScanning();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Chat1::SendChatLine(const Text& text) { ChatSend(text); }
+
+void Chat1::StartScanning() {
+    if (scanning_) return;
+    scanning_ = true;
+    queue_.clear();
+    Observe(true);
+    if (timer_) timer_(true);
+}
+
+void Chat1::StopScanning() {
+    const bool was = scanning_;
+    scanning_ = false;
+    queue_.clear();
+    if (was && timer_) timer_(false);
+}
+
+void Chat1::Look() {
+    if (!scanning_) return;
+    Observe(false);
+    Raise();
+}
+
+void Chat1::Raise() {
+    // A handler may let messages run and so come back here through another
+    // look; popping before raising keeps every line raised once, in order.
+    while (scanning_ && !queue_.empty()) {
+        Line line = std::move(queue_.front());
+        queue_.pop_front();
+        if (sink_) sink_(chat1::kLineScanned, {line.speaker, line.text});
+    }
+}
+
+Chat1::Signature Chat1::TakeSignature(Hwnd view) const {
+    Signature s;
+    s.view = view;
+    std::intptr_t length = 0;
+    if (!SendChecked(view, msg::WM_GETTEXTLENGTH, 0, 0, &length)) return s;
+    s.length = length;
+    s.head = plat::SendGetText(view, chat1::kSignatureChars + 1, ClientWaitLimit());
+    // The last line, where the view can tell it (a view that does not know
+    // EM_GETLINECOUNT answers 0).
+    std::intptr_t count = 0;
+    if (SendChecked(view, msg::EM_GETLINECOUNT, 0, 0, &count) && count > 0) {
+        s.lineCount = count;
+        char buffer[chat1::kSignatureChars + 2] = {};
+        const std::uint16_t size = chat1::kSignatureChars;
+        std::memcpy(buffer, &size, sizeof size);
+        std::intptr_t copied = 0;
+        if (SendChecked(view, msg::EM_GETLINE, static_cast<std::uintptr_t>(count - 1),
+                        reinterpret_cast<std::intptr_t>(buffer), &copied) &&
+            copied > 0) {
+            const std::size_t n =
+                std::min<std::size_t>(static_cast<std::size_t>(copied), chat1::kSignatureChars);
+            s.lastLine = FromAnsi(Ansi(buffer, n));
+        }
+    }
+    return s;
+}
+
+std::size_t Chat1::FirstNewLine(const std::vector<Text>& lines) const {
+    const std::size_t k = anchor_.size();
+    if (k == 0) return 0;  // the view was empty: every line is new
+    // The view is the previous one with lines dropped from the top and new
+    // ones added below, so the previous last lines end at or before the
+    // previous count. The latest such place is the one with the fewest
+    // lines dropped.
+    const std::size_t top = std::min(seenCount_, lines.size());
+    for (std::size_t end = top; end >= k; --end) {
+        if (std::equal(anchor_.begin(), anchor_.end(), lines.begin() + static_cast<std::ptrdiff_t>(end - k)))
+            return end;
+    }
+    // More lines dropped than were added before them: what is left of the
+    // previous last lines stands at the top.
+    for (std::size_t m = std::min(k - 1, lines.size()); m >= 1; --m) {
+        if (std::equal(anchor_.end() - static_cast<std::ptrdiff_t>(m), anchor_.end(), lines.begin()))
+            return m;
+    }
+    return 0;
+}
+
+void Chat1::Observe(bool baseline) {
+    const Hwnd view = FindConversationView(FindChatRoom());
+    if (view == 0) {
+        // No room: the next room's view is all new.
+        seen_ = Signature();
+        seenCount_ = 0;
+        anchor_.clear();
+        return;
+    }
+    const bool sameView = view == seen_.view;
+    const Signature now = TakeSignature(view);
+    if (now.length < 0) return;  // the client did not answer: look again later
+    if (sameView && now == seen_) return;
+
+    // The signature is taken before the text, so a line that comes between
+    // the two is read now and still seen as a change at the next look.
+    const Text whole = GetText(view);
+    if (whole.empty() && now.length > 0) return;  // not read: look again later
+    const std::vector<Text> lines = SplitViewLines(whole);
+    ++fullReads_;
+    std::size_t first = 0;
+    if (baseline) {
+        first = lines.size();
+    } else if (sameView) {
+        first = FirstNewLine(lines);
+    }
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        Line line;
+        if (ParseChatLine(lines[i], &line.speaker, &line.text)) queue_.push_back(std::move(line));
+    }
+    seen_ = now;
+    seenCount_ = lines.size();
+    const std::size_t keep = std::min(chat1::kAnchorLines, lines.size());
+    anchor_.assign(lines.end() - static_cast<std::ptrdiff_t>(keep), lines.end());
+}
+
+}  // namespace aol

@@ -1,0 +1,119 @@
+#include "app/sim_form1.h"
+
+#include "app/layout.h"
+#include "client/primitives.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+
+namespace aol {
+
+namespace {
+
+sim::Desktop::Rect Pixels(const TwipRect& r, int dpi) {
+    return sim::Desktop::Rect{TwipsToPixels(r.left, dpi), TwipsToPixels(r.top, dpi),
+                              TwipsToPixels(r.width, dpi), TwipsToPixels(r.height, dpi)};
+}
+
+}  // namespace
+
+SimForm1::SimForm1(SimForm1Options options)
+    : desktop_(sim::Desktop::Current()), options_(options), form_(*this) {
+    chat_.SetEventSink(
+        [this](int event, const std::vector<Text>& args) { form_.Chat1Event(event, args); });
+    chat_.SetScanTimer([this](bool run) { SetScanTimer(run); });
+}
+
+SimForm1::~SimForm1() {
+    StopTimers();
+    chat_.SetEventSink(nullptr);
+    chat_.SetScanTimer(nullptr);
+    if (window_ != 0 && desktop_.Exists(window_)) desktop_.DestroyWindow(window_);
+}
+
+void SimForm1::Open() {
+    if (window_ != 0) return;
+    const sim::Pid me = desktop_.ProgramPid();
+    window_ = desktop_.CreateWindow(
+        me, kFormClass, ToAnsi(kForm1Caption), 0, sim::Behaviour::Plain,
+        [this](Hwnd, std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {
+            return Handle(message, lParam);
+        });
+    text1_ = desktop_.CreateWindow(me, kTextBoxClass, ToAnsi(kText1Start), window_,
+                                   sim::Behaviour::Edit);
+    command1_ = desktop_.CreateWindow(me, kButtonClass, "afk on", window_, sim::Behaviour::Button);
+    command2_ = desktop_.CreateWindow(me, kButtonClass, "afk off", window_, sim::Behaviour::Button);
+    label1_ = desktop_.CreateWindow(me, kLabelClass, ToAnsi(kLabel1Start), window_);
+    desktop_.SetPosition(window_, Pixels(layout::kForm1, options_.dpi));
+    desktop_.SetPosition(text1_, Pixels(layout::kText1, options_.dpi));
+    desktop_.SetPosition(command1_, Pixels(layout::kCommand1, options_.dpi));
+    desktop_.SetPosition(command2_, Pixels(layout::kCommand2, options_.dpi));
+    desktop_.SetPosition(label1_, Pixels(layout::kLabel1, options_.dpi));
+    form_.Load();
+}
+
+bool SimForm1::IsOpen() const { return window_ != 0 && desktop_.Exists(window_); }
+
+std::optional<std::intptr_t> SimForm1::Handle(std::uint32_t message, std::intptr_t lParam) {
+    if (message == msg::WM_COMMAND) {
+        const Hwnd from = static_cast<Hwnd>(lParam);
+        if (from == command1_) form_.Command1Click();
+        else if (from == command2_) form_.Command2Click();
+        return 0;
+    }
+    if (message == msg::WM_CLOSE) {
+        Close();
+        return 0;
+    }
+    return std::nullopt;
+}
+
+void SimForm1::Close() {
+    if (!form_.Unload()) return;
+    StopTimers();
+    if (desktop_.Exists(window_)) desktop_.DestroyWindow(window_);
+}
+
+void SimForm1::StopTimers() {
+    if (timer1_ != 0) desktop_.KillTimer(timer1_);
+    if (scanTimer_ != 0) desktop_.KillTimer(scanTimer_);
+    timer1_ = scanTimer_ = 0;
+}
+
+Text SimForm1::Text1Text() { return IsOpen() ? GetText(text1_) : Text(); }
+Text SimForm1::Label1Caption() { return IsOpen() ? GetText(label1_) : Text(); }
+void SimForm1::SetLabel1Caption(const Text& caption) {
+    if (IsOpen()) SetText(label1_, caption);
+}
+
+bool SimForm1::Timer1Enabled() { return timer1_ != 0 && desktop_.TimerActive(timer1_); }
+
+void SimForm1::SetTimer1Enabled(bool enabled) {
+    if (!enabled) {
+        if (timer1_ != 0) desktop_.KillTimer(timer1_);
+        timer1_ = 0;
+        return;
+    }
+    if (Timer1Enabled() || !IsOpen()) return;  // a running minute goes on
+    timer1_ = desktop_.SetTimer(window_, options_.timer1Interval, [this] { form_.Timer1Timer(); });
+}
+
+void SimForm1::SetScanTimer(bool run) {
+    if (!run) {
+        if (scanTimer_ != 0) desktop_.KillTimer(scanTimer_);
+        scanTimer_ = 0;
+        return;
+    }
+    if ((scanTimer_ != 0 && desktop_.TimerActive(scanTimer_)) || !IsOpen()) return;
+    scanTimer_ = desktop_.SetTimer(window_, options_.scanInterval, [this] { chat_.Look(); });
+}
+
+void SimForm1::ShowMessageBox(const Text& text) {
+    plat::MessageBox(window_, text, kProgramTitle, msg::MB_OK);
+}
+
+void PostClick(Hwnd button) {
+    plat::PostMessage(button, msg::WM_LBUTTONDOWN, 0, 0);
+    plat::PostMessage(button, msg::WM_LBUTTONUP, 0, 0);
+}
+
+}  // namespace aol

@@ -1,0 +1,76 @@
+// Form1 on the simulated desktop: the window and its controls are simulated
+// windows of the program's process, so tests read every property and press
+// the buttons as a person would (a click posted to the button). Timer1 and
+// Chat1's scan timer are desktop timers; the message boxes are the
+// program's own, through the platform's MessageBox.
+#pragma once
+
+#include "app/chat1.h"
+#include "app/form1.h"
+#include "platform/sim/desktop.h"
+
+namespace aol {
+
+struct SimForm1Options {
+    double timer1Interval = kTimer1Interval;
+    double scanInterval = chat1::kScanInterval;
+    int dpi = 96;
+};
+
+class SimForm1 : public Form1Face {
+public:
+    // Class names of the window and its controls.
+    static constexpr const char* kFormClass = "AfkForm";
+    static constexpr const char* kTextBoxClass = "Edit";
+    static constexpr const char* kButtonClass = "Button";
+    static constexpr const char* kLabelClass = "Static";
+
+    explicit SimForm1(SimForm1Options options = SimForm1Options());
+    // Takes the window away without the unload steps when it is still open.
+    ~SimForm1() override;
+    SimForm1(const SimForm1&) = delete;
+    SimForm1& operator=(const SimForm1&) = delete;
+
+    // Opens the window (the load steps run; returns when they are done).
+    void Open();
+    // Whether the window is on the desktop.
+    bool IsOpen() const;
+
+    Hwnd Window() const { return window_; }
+    Hwnd Text1() const { return text1_; }
+    Hwnd Command1() const { return command1_; }
+    Hwnd Command2() const { return command2_; }
+    Hwnd Label1() const { return label1_; }
+    Form1& Form() { return form_; }
+    int Timer1Id() const { return timer1_; }
+
+    // Form1Face
+    Hwnd Form1Window() override { return window_; }
+    Text Text1Text() override;
+    Text Label1Caption() override;
+    void SetLabel1Caption(const Text& caption) override;
+    bool Timer1Enabled() override;
+    void SetTimer1Enabled(bool enabled) override;
+    void ShowMessageBox(const Text& text) override;
+    Chat1& Chat() override { return chat_; }
+
+private:
+    std::optional<std::intptr_t> Handle(std::uint32_t message, std::intptr_t lParam);
+    void Close();
+    void StopTimers();
+    void SetScanTimer(bool run);
+
+    sim::Desktop& desktop_;
+    SimForm1Options options_;
+    Chat1 chat_;
+    Form1 form_;
+    Hwnd window_ = 0, text1_ = 0, command1_ = 0, command2_ = 0, label1_ = 0;
+    int timer1_ = 0;
+    int scanTimer_ = 0;
+};
+
+// A person's click on a button of the program: the button down and up,
+// posted, so the handler runs from the program's message loop.
+void PostClick(Hwnd button);
+
+}  // namespace aol
