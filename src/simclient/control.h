@@ -1,0 +1,108 @@
+// Driving aolsim.exe from another Windows program (tests, scripts): start
+// it, send it commands over its control window, and stop it. Windows only.
+// The commands are listed in src/simclient/README.md.
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+// The library's seam has functions of these names; this header calls the
+// A forms itself, so the A/W-selecting macros can go.
+#undef FindWindow
+#undef FindWindowEx
+#undef GetWindowText
+#undef GetWindowTextLength
+#undef SendMessage
+#undef PostMessage
+#undef GetMenuString
+#undef GetPrivateProfileString
+#undef WritePrivateProfileString
+#undef MessageBox
+#undef PlaySound
+
+#include <string>
+#include <vector>
+
+namespace aol::simclient {
+
+// Class of aolsim.exe's hidden control window; COPYDATASTRUCT::dwData of
+// every command.
+constexpr const char* kControlClass = "AolSimControl";
+constexpr ULONG_PTR kControlTag = 0x414F4C53;  // "AOLS"
+
+inline HWND FindControlWindow() { return FindWindowA(kControlClass, nullptr); }
+
+// Sends one command (UTF-8 text). True when aolsim.exe took it; false when
+// there is no aolsim.exe, it did not answer within timeoutMs (for example
+// while it hangs), or the command was not understood.
+inline bool SendControl(const std::string& command, unsigned timeoutMs = 5000) {
+    HWND control = FindControlWindow();
+    if (!control) return false;
+    std::vector<char> bytes(command.begin(), command.end());
+    COPYDATASTRUCT data{};
+    data.dwData = kControlTag;
+    data.cbData = static_cast<DWORD>(bytes.size());
+    data.lpData = bytes.empty() ? nullptr : bytes.data();
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutA(control, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                             SMTO_ABORTIFHUNG | SMTO_BLOCK, timeoutMs, &answer))
+        return false;
+    return answer != 0;
+}
+
+// A running aolsim.exe started by StartAolSim.
+struct AolSimProcess {
+    PROCESS_INFORMATION info{};
+    bool running() const { return info.hProcess != nullptr; }
+};
+
+// Starts aolsim.exe (exePath) with the given arguments (already quoted as
+// needed) and waits until its control window is there. On failure the
+// result is not running().
+inline AolSimProcess StartAolSim(const std::string& exePath, const std::string& arguments,
+                                 unsigned timeoutMs = 20000) {
+    AolSimProcess p;
+    std::string commandLine = "\"" + exePath + "\" " + arguments;
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &p.info)) {
+        p.info = PROCESS_INFORMATION{};
+        return p;
+    }
+    WaitForInputIdle(p.info.hProcess, timeoutMs);
+    DWORD began = GetTickCount();
+    while (GetTickCount() - began < timeoutMs) {
+        // The control window is the last thing aolsim.exe makes.
+        HWND control = FindControlWindow();
+        DWORD pid = 0;
+        if (control) GetWindowThreadProcessId(control, &pid);
+        if (pid == p.info.dwProcessId) return p;
+        if (WaitForSingleObject(p.info.hProcess, 20) == WAIT_OBJECT_0) break;
+    }
+    TerminateProcess(p.info.hProcess, 1);
+    CloseHandle(p.info.hThread);
+    CloseHandle(p.info.hProcess);
+    p.info = PROCESS_INFORMATION{};
+    return p;
+}
+
+// Asks it to quit and waits for it to end (terminates it when it does not).
+inline void StopAolSim(AolSimProcess& p, unsigned timeoutMs = 10000) {
+    if (!p.running()) return;
+    SendControl("quit", timeoutMs);
+    if (WaitForSingleObject(p.info.hProcess, timeoutMs) != WAIT_OBJECT_0)
+        TerminateProcess(p.info.hProcess, 1);
+    CloseHandle(p.info.hThread);
+    CloseHandle(p.info.hProcess);
+    p.info = PROCESS_INFORMATION{};
+}
+
+}  // namespace aol::simclient

@@ -1,0 +1,519 @@
+#include "simclient/win32/win32_host.h"
+
+#include <cstring>
+#include <vector>
+
+namespace aol::simclient {
+
+namespace {
+
+Win32Host* g_host = nullptr;
+
+constexpr UINT kShowBoxMessage = WM_APP + 1;
+constexpr int kIdFirstMdiChild = 50000;
+constexpr int kToolbarHeight = 36;
+
+enum Fallback { kDefWindow, kDefFrame, kDefMdiChild, kOriginal };
+
+HWND ToH(Hwnd window) { return reinterpret_cast<HWND>(static_cast<UINT_PTR>(window)); }
+Hwnd FromH(HWND window) { return static_cast<Hwnd>(reinterpret_cast<UINT_PTR>(window)); }
+HMENU ToM(MenuHandle menu) { return reinterpret_cast<HMENU>(static_cast<UINT_PTR>(menu)); }
+MenuHandle FromM(HMENU menu) { return static_cast<MenuHandle>(reinterpret_cast<UINT_PTR>(menu)); }
+
+// Classes that stand for a standard control: registered as a superclass of
+// it, with the standard window procedure behind ours.
+struct Superclass {
+    const char* name;
+    const char* base;
+    WNDPROC original;
+};
+Superclass g_supers[] = {
+    {"RICHCNTL", "EDIT", nullptr},
+    {"_AOL_Listbox", "LISTBOX", nullptr},
+    {"_AOL_Checkbox", "BUTTON", nullptr},
+    {"_AOL_Icon", "BUTTON", nullptr},
+    {"_AOL_Combobox", "COMBOBOX", nullptr},
+    {"_AOL_Static", "STATIC", nullptr},
+    {"_AOL_Glyph", "STATIC", nullptr},
+};
+
+template <int N>
+LRESULT CALLBACK SuperProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    WNDPROC original = g_supers[N].original;
+    if (!g_host) return CallWindowProcA(original, h, m, w, l);
+    return g_host->Route(h, m, w, l, original, kOriginal);
+}
+
+const WNDPROC g_superProcs[] = {SuperProc<0>, SuperProc<1>, SuperProc<2>, SuperProc<3>,
+                                SuperProc<4>, SuperProc<5>, SuperProc<6>};
+
+LRESULT CALLBACK FrameProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (!g_host) return DefFrameProcA(h, nullptr, m, w, l);
+    return g_host->Route(h, m, w, l, nullptr, kDefFrame);
+}
+
+LRESULT CALLBACK ChildProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (!g_host) return DefMDIChildProcA(h, m, w, l);
+    return g_host->Route(h, m, w, l, nullptr, kDefMdiChild);
+}
+
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (!g_host) return DefWindowProcA(h, m, w, l);
+    return g_host->Route(h, m, w, l, nullptr, kDefWindow);
+}
+
+std::map<HWND, WNDPROC>* g_subclassed = nullptr;
+
+LRESULT CALLBACK SubclassProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    WNDPROC original = nullptr;
+    if (g_subclassed) {
+        auto it = g_subclassed->find(h);
+        if (it != g_subclassed->end()) original = it->second;
+    }
+    if (!original) return DefWindowProcA(h, m, w, l);
+    if (!g_host) return CallWindowProcA(original, h, m, w, l);
+    return g_host->Route(h, m, w, l, original, kOriginal);
+}
+
+bool RegisterOwn(HINSTANCE instance, const char* name, WNDPROC proc, int brush) {
+    WNDCLASSEXA wc{};
+    if (GetClassInfoExA(instance, name, &wc)) return true;
+    wc = WNDCLASSEXA{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(brush + 1));
+    wc.lpszClassName = name;
+    return RegisterClassExA(&wc) != 0;
+}
+
+}  // namespace
+
+bool Win32Host::RegisterClasses(HINSTANCE instance) {
+    bool ok = true;
+    for (std::size_t i = 0; i < sizeof g_supers / sizeof g_supers[0]; ++i) {
+        WNDCLASSEXA wc{};
+        wc.cbSize = sizeof wc;
+        if (!GetClassInfoExA(nullptr, g_supers[i].base, &wc)) {
+            ok = false;
+            continue;
+        }
+        g_supers[i].original = wc.lpfnWndProc;
+        wc.lpfnWndProc = g_superProcs[i];
+        wc.hInstance = instance;
+        wc.lpszClassName = g_supers[i].name;
+        wc.style |= CS_DBLCLKS;
+        wc.style &= ~static_cast<UINT>(CS_GLOBALCLASS);
+        if (!RegisterClassExA(&wc)) ok = false;
+    }
+    ok = RegisterOwn(instance, "AOL Frame25", FrameProc, COLOR_APPWORKSPACE) && ok;
+    ok = RegisterOwn(instance, "AOL Child", ChildProc, COLOR_BTNFACE) && ok;
+    ok = RegisterOwn(instance, "AOL Toolbar", PlainProc, COLOR_BTNFACE) && ok;
+    ok = RegisterOwn(instance, "_AOL_Toolbar", PlainProc, COLOR_BTNFACE) && ok;
+    return ok;
+}
+
+Win32Host::Win32Host(HINSTANCE instance) : instance_(instance) {
+    g_host = this;
+    g_subclassed = &subclassed_;
+    QueryPerformanceFrequency(&frequency_);
+    QueryPerformanceCounter(&start_);
+}
+
+Win32Host::~Win32Host() {
+    handler_ = nullptr;
+    if (g_host == this) g_host = nullptr;
+    if (g_subclassed == &subclassed_) g_subclassed = nullptr;
+}
+
+void Win32Host::SetHandler(Handler handler) { handler_ = std::move(handler); }
+
+LRESULT Win32Host::Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                         WNDPROC original, int fallback) {
+    if (handler_ && message != WM_NCCREATE && message != WM_CREATE &&
+        message != WM_NCDESTROY) {
+        Handler handler = handler_;  // the handler may replace itself
+        std::optional<std::intptr_t> handled = handler(FromH(window), message, wParam, lParam);
+        if (handled) return static_cast<LRESULT>(*handled);
+    }
+    if (message == WM_NCDESTROY) kinds_.erase(window);
+
+    switch (fallback) {
+    case kDefFrame:
+        switch (message) {
+        case WM_SIZE:
+            // The toolbar takes the top; DefFrameProc would size the MDI
+            // client over the whole frame.
+            Layout(window);
+            return 0;
+        case kShowBoxMessage: {
+            std::unique_ptr<Ansi> text(reinterpret_cast<Ansi*>(lParam));
+            MessageBoxA(window, text->c_str(), "America Online", MB_OK);
+            return 0;
+        }
+        case WM_TIMER:
+            RunTimer(wParam);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefFrameProcA(window, mdiClient_, message, wParam, lParam);
+        }
+    case kDefMdiChild:
+        if (message == WM_SIZE) Layout(window);
+        return DefMDIChildProcA(window, message, wParam, lParam);
+    case kOriginal: {
+        LRESULT result = CallWindowProcA(original, window, message, wParam, lParam);
+        if (message == WM_NCDESTROY) subclassed_.erase(window);
+        return result;
+    }
+    default:
+        if (message == WM_SIZE) Layout(window);
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+Hwnd Win32Host::Create(Kind kind, const std::string& className, const Ansi& caption,
+                       Hwnd parent) {
+    HWND parentH = ToH(parent);
+    const char* cls = className.c_str();
+    DWORD style = WS_CHILD | WS_VISIBLE;
+    DWORD exStyle = 0;
+    int height = 0;
+    static int nextId = 100;
+    HWND h = nullptr;
+
+    switch (kind) {
+    case Kind::Frame:
+        h = CreateWindowExA(0, cls, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                            CW_USEDEFAULT, CW_USEDEFAULT, 900, 660, nullptr, nullptr,
+                            instance_, nullptr);
+        if (h) {
+            frame_ = h;
+            kinds_[h] = kind;
+            ShowWindow(h, SW_SHOWNORMAL);
+            UpdateWindow(h);
+        }
+        return FromH(h);
+    case Kind::MdiArea: {
+        CLIENTCREATESTRUCT ccs{};
+        ccs.hWindowMenu = nullptr;
+        ccs.idFirstChild = kIdFirstMdiChild;
+        h = CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
+                            WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE,
+                            0, 0, 0, 0, parentH, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)),
+                            instance_, &ccs);
+        if (h) {
+            mdiClient_ = h;
+            kinds_[h] = kind;
+            Layout(parentH);
+        }
+        return FromH(h);
+    }
+    case Kind::MdiChild: {
+        if (!mdiClient_) return 0;
+        MDICREATESTRUCTA mcs{};
+        mcs.szClass = cls;
+        mcs.szTitle = caption.c_str();
+        mcs.hOwner = instance_;
+        mcs.x = CW_USEDEFAULT;
+        mcs.y = CW_USEDEFAULT;
+        mcs.cx = 460;
+        mcs.cy = 340;
+        mcs.style = WS_CLIPCHILDREN;
+        h = reinterpret_cast<HWND>(
+            SendMessageA(mdiClient_, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
+        if (h) kinds_[h] = kind;
+        return FromH(h);
+    }
+    case Kind::Plain:
+        RegisterOwn(instance_, cls, PlainProc, COLOR_BTNFACE);
+        break;
+    case Kind::Icon:
+        style |= BS_PUSHBUTTON;
+        break;
+    case Kind::Static:
+    case Kind::Glyph:
+        style |= SS_LEFT;
+        break;
+    case Kind::RichView:
+        style |= WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL;
+        break;
+    case Kind::RichEntry:
+        style |= WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP;
+        break;
+    case Kind::ListBox:
+        style |= WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+        break;
+    case Kind::ComboBox:
+        style |= CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
+        height = 240;
+        break;
+    case Kind::CheckBox:
+        style |= BS_AUTOCHECKBOX | WS_TABSTOP;
+        break;
+    case Kind::Button:
+        cls = "BUTTON";
+        style |= BS_PUSHBUTTON | WS_TABSTOP;
+        break;
+    }
+    h = CreateWindowExA(exStyle, cls, caption.c_str(), style, 0, 0, 10, height ? height : 10,
+                        parentH, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)),
+                        instance_, nullptr);
+    if (!h) return 0;
+    kinds_[h] = kind;
+    SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
+    if (kind == Kind::RichView) SendMessageA(h, EM_SETLIMITTEXT, 0, 0);
+    Layout(parentH);
+    return FromH(h);
+}
+
+Hwnd Win32Host::ComboEdit(Hwnd combo) {
+    HWND edit = FindWindowExA(ToH(combo), nullptr, "Edit", nullptr);
+    if (!edit) return 0;
+    if (!subclassed_.count(edit)) {
+        WNDPROC original = reinterpret_cast<WNDPROC>(
+            GetWindowLongPtrA(edit, GWLP_WNDPROC));
+        subclassed_[edit] = original;
+        SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc));
+    }
+    return FromH(edit);
+}
+
+void Win32Host::Destroy(Hwnd window) {
+    HWND h = ToH(window);
+    if (!IsWindow(h)) return;
+    auto it = kinds_.find(h);
+    if (it != kinds_.end() && it->second == Kind::MdiChild && mdiClient_)
+        SendMessageA(mdiClient_, WM_MDIDESTROY, reinterpret_cast<WPARAM>(h), 0);
+    else
+        DestroyWindow(h);
+}
+
+bool Win32Host::Exists(Hwnd window) { return window != 0 && IsWindow(ToH(window)); }
+
+void Win32Host::BringToFront(Hwnd window) {
+    HWND h = ToH(window);
+    if (!IsWindow(h)) return;
+    auto it = kinds_.find(h);
+    if (it != kinds_.end() && it->second == Kind::MdiChild && mdiClient_)
+        SendMessageA(mdiClient_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(h), 0);
+    SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+Ansi Win32Host::GetText(Hwnd window) {
+    HWND h = ToH(window);
+    if (!IsWindow(h)) return Ansi();
+    int length = GetWindowTextLengthA(h);
+    if (length <= 0) return Ansi();
+    std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
+    int got = GetWindowTextA(h, buffer.data(), length + 1);
+    return Ansi(buffer.data(), static_cast<std::size_t>(got > 0 ? got : 0));
+}
+
+void Win32Host::SetText(Hwnd window, const Ansi& text) {
+    HWND h = ToH(window);
+    if (!IsWindow(h)) return;
+    SetWindowTextA(h, text.c_str());
+    auto it = kinds_.find(h);
+    if (it != kinds_.end() && it->second == Kind::RichView) {
+        // Show the newest line.
+        SendMessageA(h, EM_SETSEL, text.size(), static_cast<LPARAM>(text.size()));
+        SendMessageA(h, EM_SCROLLCARET, 0, 0);
+    }
+}
+
+int Win32Host::ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) {
+    HWND h = ToH(list);
+    LRESULT index = SendMessageA(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    if (index < 0) return -1;
+    SendMessageA(h, LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+    return static_cast<int>(index);
+}
+
+void Win32Host::ListRemove(Hwnd list, int index) {
+    SendMessageA(ToH(list), LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+}
+
+int Win32Host::ListCount(Hwnd list) {
+    LRESULT n = SendMessageA(ToH(list), LB_GETCOUNT, 0, 0);
+    return n < 0 ? 0 : static_cast<int>(n);
+}
+
+std::uint32_t Win32Host::ListData(Hwnd list, int index) {
+    LRESULT data = SendMessageA(ToH(list), LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+    return data == LB_ERR ? 0 : static_cast<std::uint32_t>(data);
+}
+
+int Win32Host::ListSelection(Hwnd list) {
+    LRESULT sel = SendMessageA(ToH(list), LB_GETCURSEL, 0, 0);
+    return sel < 0 ? -1 : static_cast<int>(sel);
+}
+
+bool Win32Host::Checked(Hwnd checkBox) {
+    return SendMessageA(ToH(checkBox), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Win32Host::SetChecked(Hwnd checkBox, bool checked) {
+    SendMessageA(ToH(checkBox), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+std::uint32_t Win32Host::Alloc(std::size_t size) {
+    std::unique_ptr<unsigned char[]> block(new unsigned char[size]());
+    std::uint32_t address = static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(block.get()));
+    blocks_[address] = std::move(block);
+    return address;
+}
+
+void Win32Host::Write(std::uint32_t address, const void* bytes, std::size_t size) {
+    if (blocks_.count(address))
+        std::memcpy(reinterpret_cast<void*>(static_cast<UINT_PTR>(address)), bytes, size);
+}
+
+void Win32Host::Free(std::uint32_t address, std::size_t) { blocks_.erase(address); }
+
+void Win32Host::ShowMessageBox(const Ansi& text) {
+    // The box is modal: show it from a message the client posts to itself,
+    // so that whoever sent the message that led here is answered first.
+    if (!frame_) return;
+    PostMessageA(frame_, kShowBoxMessage, 0, reinterpret_cast<LPARAM>(new Ansi(text)));
+}
+
+MenuHandle Win32Host::CreateMenu() { return FromM(::CreateMenu()); }
+
+void Win32Host::AppendItem(MenuHandle menu, std::int32_t id, const Ansi& text) {
+    AppendMenuA(ToM(menu), MF_STRING, static_cast<UINT_PTR>(id), text.c_str());
+}
+
+void Win32Host::AppendSubmenu(MenuHandle menu, MenuHandle submenu, const Ansi& text) {
+    AppendMenuA(ToM(menu), MF_POPUP, reinterpret_cast<UINT_PTR>(ToM(submenu)), text.c_str());
+}
+
+void Win32Host::AppendSeparator(MenuHandle menu) {
+    AppendMenuA(ToM(menu), MF_SEPARATOR, 0, nullptr);
+}
+
+void Win32Host::SetMenu(Hwnd frame, MenuHandle menu) {
+    ::SetMenu(ToH(frame), ToM(menu));
+    DrawMenuBar(ToH(frame));
+}
+
+double Win32Host::Now() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart - start_.QuadPart) /
+           static_cast<double>(frequency_.QuadPart);
+}
+
+void Win32Host::Later(double delay, std::function<void()> action) {
+    if (!frame_) return;
+    UINT_PTR id = nextTimer_++;
+    timers_[id] = std::move(action);
+    UINT ms = delay > 0 ? static_cast<UINT>(delay * 1000.0 + 0.5) : 0;
+    SetTimer(frame_, id, ms < USER_TIMER_MINIMUM ? USER_TIMER_MINIMUM : ms, nullptr);
+}
+
+void Win32Host::RunTimer(UINT_PTR id) {
+    KillTimer(frame_, id);
+    auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    std::function<void()> action = std::move(it->second);
+    timers_.erase(it);
+    action();
+}
+
+void Win32Host::Layout(HWND parent) {
+    if (!parent) return;
+    RECT rc;
+    GetClientRect(parent, &rc);
+    const int w = rc.right, h = rc.bottom;
+    auto parentKind = kinds_.find(parent);
+    char cls[64] = {};
+    GetClassNameA(parent, cls, sizeof cls);
+
+    std::vector<HWND> children;
+    for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        children.push_back(c);
+
+    if (parentKind != kinds_.end() && parentKind->second == Kind::Frame) {
+        for (HWND c : children) {
+            char name[64] = {};
+            GetClassNameA(c, name, sizeof name);
+            if (lstrcmpiA(name, "AOL Toolbar") == 0)
+                MoveWindow(c, 0, 0, w, kToolbarHeight, TRUE);
+            else if (c == mdiClient_)
+                MoveWindow(c, 0, kToolbarHeight, w, h > kToolbarHeight ? h - kToolbarHeight : 0, TRUE);
+        }
+        return;
+    }
+    if (lstrcmpiA(cls, "AOL Toolbar") == 0) {
+        for (HWND c : children) MoveWindow(c, 2, 2, w - 4, h - 4, TRUE);
+        return;
+    }
+    if (lstrcmpiA(cls, "_AOL_Toolbar") == 0) {
+        int x = 2;
+        for (HWND c : children) {
+            auto k = kinds_.find(c);
+            if (k == kinds_.end()) continue;
+            if (k->second == Kind::ComboBox) {
+                MoveWindow(c, x, 4, 240, 240, TRUE);
+                x += 244;
+            } else {
+                MoveWindow(c, x, 1, 58, h - 2, TRUE);
+                x += 60;
+            }
+        }
+        return;
+    }
+
+    // A client window: the conversation view and the entry box on the
+    // left, the list on the right, icons along the bottom.
+    bool hasList = false;
+    for (HWND c : children) {
+        auto k = kinds_.find(c);
+        if (k != kinds_.end() && k->second == Kind::ListBox) hasList = true;
+    }
+    const int listWidth = hasList ? 140 : 0;
+    const int left = w - listWidth - 8;
+    int iconX = 4, stackY = 4;
+    for (HWND c : children) {
+        auto k = kinds_.find(c);
+        if (k == kinds_.end()) continue;
+        switch (k->second) {
+        case Kind::RichView:
+            MoveWindow(c, 4, 4, left, h - 100, TRUE);
+            stackY = h - 92;
+            break;
+        case Kind::RichEntry:
+            MoveWindow(c, 4, h - 90, left, 24, TRUE);
+            break;
+        case Kind::ListBox:
+            MoveWindow(c, w - listWidth, 4, listWidth - 4, h - 66, TRUE);
+            break;
+        case Kind::Icon:
+            MoveWindow(c, iconX, h - 32, 104, 26, TRUE);
+            iconX += 108;
+            break;
+        case Kind::Static:
+            if (hasList) MoveWindow(c, w - listWidth, h - 58, listWidth - 4, 20, TRUE);
+            else MoveWindow(c, 8, 40, w - 80, 20, TRUE);
+            break;
+        case Kind::Glyph:
+            MoveWindow(c, w - 56, 8, 48, 24, TRUE);
+            break;
+        case Kind::CheckBox:
+            MoveWindow(c, 8, 10, 200, 22, TRUE);
+            break;
+        default:
+            MoveWindow(c, 4, stackY, left, 24, TRUE);
+            stackY += 28;
+            break;
+        }
+    }
+}
+
+}  // namespace aol::simclient
