@@ -271,6 +271,17 @@ TEST(DriverTest, EveryRoutineOfTheLibraryIsInTheTable) {
     }
 }
 
+TEST(DriverTest, ReadEntryNameOpensTheClientForReadingItself) {
+    Outcome room = Drive({"FindChatRoom"});
+    Outcome list = Drive({"FindRoomList", room.out.substr(0, room.out.size() - 1)});
+    ASSERT_EQ(list.status, kExitOk) << list.err;
+    std::string handle = list.out.substr(0, list.out.size() - 1);
+    ASSERT_NE(handle, "0");
+    EXPECT_EQ(Drive({"ReadEntryName", handle, "0"}).out, DemoRoom().members[0] + "\n");
+    EXPECT_EQ(Drive({"ReadEntryName", handle, "99"}).out, "\n");
+    EXPECT_EQ(Drive({"ReadEntryName", "0", "0"}).out, "\n");
+}
+
 TEST(DriverTest, IgnoreByNameThroughTheDriver) {
     Outcome o = Drive({"--transcript", "IgnoreByName", "BOB"});
     EXPECT_EQ(o.status, kExitOk) << o.err;
