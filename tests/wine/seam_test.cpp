@@ -9,57 +9,32 @@
 #include <thread>
 
 #include "platform/win32/win32.h"
+#include "wine/child_process.h"
 
 namespace aol {
 namespace {
 
 using plat::win32::FromHwnd;
 using plat::win32::ToHwnd;
-
-// The directory of this executable, where the helper programs are built.
-std::string OwnDirectory() {
-    char path[MAX_PATH] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string full(path, length);
-    std::size_t slash = full.find_last_of("\\/");
-    return slash == std::string::npos ? std::string(".") : full.substr(0, slash);
-}
-
-// Polls until look() gives a non-zero window or seconds pass.
-template <typename Look>
-Hwnd WaitForWindow(Look look, double seconds) {
-    const double until = plat::MonotonicSeconds() + seconds;
-    for (;;) {
-        Hwnd found = look();
-        if (found != 0 || plat::MonotonicSeconds() > until) return found;
-        Sleep(10);
-    }
-}
+using wine_tests::ChildProcess;
+using wine_tests::OwnDirectory;
+using wine_tests::WaitForWindow;
 
 // The second process, started once for the whole suite.
 class SeamHostTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         caption_ = u"Seam Host " + FromAnsi(std::to_string(GetCurrentProcessId()));
-        std::string command = "\"" + OwnDirectory() + "\\seam_host.exe\" \"" +
-                              ToAnsi(caption_) + "\"";
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr,
-                            nullptr, &startup, &process_))
+        process_ = new ChildProcess;
+        if (!process_->Start(OwnDirectory() + "\\seam_host.exe", "\"" + ToAnsi(caption_) + "\""))
             return;
-        CloseHandle(process_.hThread);
         host_ = WaitForWindow([] { return plat::FindWindow("AolSeamHost", &caption_); }, 20);
     }
 
     static void TearDownTestSuite() {
-        if (process_.hProcess != nullptr) {
-            if (host_ != 0) PostMessageA(ToHwnd(host_), WM_CLOSE, 0, 0);
-            if (WaitForSingleObject(process_.hProcess, 5000) != WAIT_OBJECT_0)
-                TerminateProcess(process_.hProcess, 1);
-            CloseHandle(process_.hProcess);
-            process_ = PROCESS_INFORMATION{};
-        }
+        process_->Stop(host_);
+        delete process_;
+        process_ = nullptr;
         host_ = 0;
     }
 
@@ -70,12 +45,12 @@ protected:
     }
 
     static Text caption_;
-    static PROCESS_INFORMATION process_;
+    static ChildProcess* process_;
     static Hwnd host_;
 };
 
 Text SeamHostTest::caption_;
-PROCESS_INFORMATION SeamHostTest::process_{};
+ChildProcess* SeamHostTest::process_ = nullptr;
 Hwnd SeamHostTest::host_ = 0;
 
 constexpr double kLimit = 5.0;
@@ -140,7 +115,7 @@ TEST_F(SeamHostTest, ListCountAndItemDataCrossTheProcessBoundary) {
     ASSERT_NE(address, 0);
     std::uint32_t pid = 0;
     EXPECT_NE(plat::GetWindowThreadProcessId(list, &pid), 0u);
-    EXPECT_EQ(pid, process_.dwProcessId);
+    EXPECT_EQ(pid, process_->ProcessId());
     ProcessHandle process = plat::OpenProcess(PROCESS_VM_READ, false, pid);
     ASSERT_NE(process, 0u);
     char bytes[15] = {};

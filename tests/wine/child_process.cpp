@@ -1,0 +1,53 @@
+#include "wine/child_process.h"
+
+namespace aol::wine_tests {
+
+std::string OwnDirectory() {
+    char path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string full(path, length);
+    std::size_t slash = full.find_last_of("\\/");
+    return slash == std::string::npos ? std::string(".") : full.substr(0, slash);
+}
+
+std::string WindowsPath(const std::string& path) {
+    std::string windows = path;
+    for (char& c : windows)
+        if (c == '/') c = '\\';
+    if (!path.empty() && path[0] == '/') windows = "Z:" + windows;
+    return windows;
+}
+
+bool ChildProcess::Start(const std::string& program, const std::string& arguments) {
+    Stop();
+    std::string command = "\"" + program + "\"";
+    if (!arguments.empty()) command += " " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info_)) {
+        info_ = PROCESS_INFORMATION{};
+        return false;
+    }
+    ::CloseHandle(info_.hThread);
+    info_.hThread = nullptr;
+    return true;
+}
+
+void ChildProcess::Stop(Hwnd closeWindow) {
+    if (info_.hProcess == nullptr) return;
+    if (closeWindow != 0) PostMessageA(plat::win32::ToHwnd(closeWindow), WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(info_.hProcess, closeWindow != 0 ? 5000 : 0) != WAIT_OBJECT_0) {
+        TerminateProcess(info_.hProcess, 1);
+        WaitForSingleObject(info_.hProcess, 5000);
+    }
+    ::CloseHandle(info_.hProcess);
+    info_ = PROCESS_INFORMATION{};
+}
+
+bool ChildProcess::Running() const {
+    return info_.hProcess != nullptr &&
+           WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+}  // namespace aol::wine_tests

@@ -1,0 +1,51 @@
+// Starting a second Windows program for a test and ending it again: the
+// seam's helper programs, and the simulated client aolsim.exe.
+#pragma once
+
+#include <string>
+
+#include "platform/types.h"
+#include "platform/win32/win32.h"
+
+namespace aol::wine_tests {
+
+// The directory of the running test executable, where the helper programs
+// are built.
+std::string OwnDirectory();
+
+// A path as the build gives it (a Unix path when built on Linux) in the
+// form Windows takes: "/a/b" becomes "Z:\a\b" (Wine's drive for "/").
+std::string WindowsPath(const std::string& path);
+
+class ChildProcess {
+public:
+    ChildProcess() = default;
+    ~ChildProcess() { Stop(); }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Starts program with the arguments (one string, quoted by the caller).
+    bool Start(const std::string& program, const std::string& arguments);
+    // Closes the window (when given) and waits for the program to end;
+    // terminates it when it has not ended within a few seconds.
+    void Stop(Hwnd closeWindow = 0);
+
+    bool Running() const;
+    std::uint32_t ProcessId() const { return info_.dwProcessId; }
+
+private:
+    PROCESS_INFORMATION info_{};
+};
+
+// Polls until look() gives a non-zero window or seconds pass.
+template <typename Look>
+Hwnd WaitForWindow(Look look, double seconds) {
+    const double until = plat::MonotonicSeconds() + seconds;
+    for (;;) {
+        Hwnd found = look();
+        if (found != 0 || plat::MonotonicSeconds() > until) return found;
+        Sleep(10);
+    }
+}
+
+}  // namespace aol::wine_tests
