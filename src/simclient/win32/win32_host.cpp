@@ -190,7 +190,7 @@ Hwnd Win32Host::Create(Kind kind, const std::string& className, const Ansi& capt
     switch (kind) {
     case Kind::Frame:
         h = CreateWindowExA(0, cls, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                            CW_USEDEFAULT, CW_USEDEFAULT, 900, 660, nullptr, nullptr,
+                            CW_USEDEFAULT, CW_USEDEFAULT, 1000, 680, nullptr, nullptr,
                             instance_, nullptr);
         if (h) {
             frame_ = h;
@@ -222,8 +222,8 @@ Hwnd Win32Host::Create(Kind kind, const std::string& className, const Ansi& capt
         mcs.hOwner = instance_;
         mcs.x = CW_USEDEFAULT;
         mcs.y = CW_USEDEFAULT;
-        mcs.cx = 460;
-        mcs.cy = 340;
+        mcs.cx = 320;
+        mcs.cy = 230;
         mcs.style = WS_CLIPCHILDREN;
         h = reinterpret_cast<HWND>(
             SendMessageA(mdiClient_, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
@@ -266,6 +266,14 @@ Hwnd Win32Host::Create(Kind kind, const std::string& className, const Ansi& capt
                         instance_, nullptr);
     if (!h) return 0;
     kinds_[h] = kind;
+    // Give a chat room and a member window room to be read, beside the
+    // other windows, when their first control arrives.
+    auto parentKind = kinds_.find(parentH);
+    if (parentKind != kinds_.end() && parentKind->second == Kind::MdiChild &&
+        GetWindow(parentH, GW_CHILD) == h) {
+        if (kind == Kind::RichView) MoveWindow(parentH, 330, 8, 600, 440, TRUE);
+        else if (kind == Kind::CheckBox) MoveWindow(parentH, 40, 260, 300, 170, TRUE);
+    }
     SendMessageA(h, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
     if (kind == Kind::RichView) SendMessageA(h, EM_SETLIMITTEXT, 0, 0);
     Layout(parentH);
@@ -463,8 +471,8 @@ void Win32Host::Layout(HWND parent) {
                 MoveWindow(c, x, 4, 240, 240, TRUE);
                 x += 244;
             } else {
-                MoveWindow(c, x, 1, 58, h - 2, TRUE);
-                x += 60;
+                MoveWindow(c, x, 1, 54, h - 2, TRUE);
+                x += 56;
             }
         }
         return;
