@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# aoldrv.exe against the simulated client running as a separate Windows
+# program (aolsim.exe), both under Wine: results read from the other
+# process, lines said checked byte for byte in the client's log.
+# Usage: wine_end_to_end.sh RUNNER AOLDRV.EXE AOLSIM.EXE
+set -uo pipefail
+runner=$(realpath "$1") driver=$(realpath "$2") client=$(realpath "$3")
+
+# Both programs must share one X display and one Wine session.
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+# Inside the build tree, so that the runner finds the build's Wine prefix.
+work=$(realpath "$(mktemp -d ./driver-end-to-end.XXXXXX)")
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+drv() { "$runner" "$driver" "$@" 2>"$work/stderr"; }
+
+# expect NAME EXPECTED ARGS...: exit status 0, and on standard output
+# exactly EXPECTED and one newline (nothing at all when EXPECTED is empty).
+expect() {
+    local name=$1 expected=$2
+    shift 2
+    local out status
+    out=$(drv "$@"; status=$?; printf x; exit $status)
+    status=$?
+    out=${out%x}
+    [ -n "$expected" ] && expected+=$'\n'
+    if [ "$status" -ne 0 ] || [ "$out" != "$expected" ]; then
+        fail "$name: status $status, output [$out], expected [$expected] (stderr: $(cat "$work/stderr"))"
+    fi
+}
+
+"$runner" "$client" --log client.log &
+client_pid=$!
+for _ in $(seq 1 300); do
+    grep -q '^ready' client.log 2>/dev/null && break
+    sleep 0.1
+done
+grep -q '^ready' client.log 2>/dev/null || { echo "FAIL: aolsim.exe did not start"; kill "$client_pid"; exit 1; }
+
+expect "screen name" "JoeSmith" GetScreenName
+room=$(drv FindChatRoom)
+[ -n "$room" ] && [ "$room" != 0 ] || fail "FindChatRoom gave [$room]"
+expect "room caption" "Town Square" GetCaption "$room"
+expect "room count" "4" RoomCount
+expect "room list" $'Bob\nJoeSmith\nAnn\nZoeQ' AddRoomToList true
+expect "room combo" $'Bob\nAnn\nZoeQ' AddRoomToCombo false
+list=$(drv FindRoomList "$room")
+expect "entry name" "Ann" ReadEntryName "$list" 2
+
+# A line with characters outside ASCII: the client gets the Windows-1252 bytes.
+expect "chat send" "" -e ChatSend '\u2022\u00F7\u2022 hi\u00AD'
+grep -qx 'said 95f795206869ad' client.log || fail "ChatSend bytes: $(grep '^said' client.log)"
+expect "chat send utf-8" "" ChatSend 'mørkavël'
+grep -qx 'said 6df8726b6176eb6c' client.log || fail "ChatSend UTF-8 argument: $(grep '^said' client.log)"
+
+# A room opened by link and waited for.
+expect "open room" "" OpenRoom2 'Hang Out'
+expect "wait for room" "" --wait-limit 10 WaitForRoom 'Hang Out'
+expect "new room" "Hang Out" GetCaption "$(drv FindChatRoom)"
+grep -qx "keyword $(printf 'aol://2719:2-2-Hang Out' | od -An -tx1 | tr -d ' \n')" client.log \
+    || fail "keyword not received: $(grep '^keyword' client.log)"
+
+# A bad call reaches nothing and ends with status 2.
+drv GetLine abc 0 >/dev/null
+[ $? -eq 2 ] || fail "GetLine abc 0 did not end with status 2"
+drv --fixture demo GetScreenName >/dev/null
+[ $? -eq 2 ] || fail "--fixture was not refused"
+
+# The client goes away when its frame is closed.
+drv CloseWindow "$(drv FindFrame)"
+for _ in $(seq 1 100); do
+    kill -0 "$client_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$client_pid" 2>/dev/null; then
+    kill "$client_pid"
+fi
+wait "$client_pid" 2>/dev/null
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"
