@@ -248,6 +248,12 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     }
 
     std::unique_ptr<Session> session = StartSession(options);
+    // The limit holds for this call only; a caller running several command
+    // lines in one process (the tests) gets the library's setting back.
+    struct RestoreWaitLimit {
+        double saved = ClientWaitLimit();
+        ~RestoreWaitLimit() { SetClientWaitLimit(saved); }
+    } restore;
     if (options.waitLimit >= 0) SetClientWaitLimit(options.waitLimit);
 
     Args call(std::move(values));

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "client/settings.h"
 #include "driver/driver.h"
+#include "platform/sim/desktop.h"
 #include "simclient/fixtures.h"
 #include "text/chat_art.h"
 
@@ -280,6 +282,19 @@ TEST(DriverTest, ReadEntryNameOpensTheClientForReadingItself) {
     EXPECT_EQ(Drive({"ReadEntryName", handle, "0"}).out, DemoRoom().members[0] + "\n");
     EXPECT_EQ(Drive({"ReadEntryName", handle, "99"}).out, "\n");
     EXPECT_EQ(Drive({"ReadEntryName", "0", "0"}).out, "\n");
+}
+
+TEST(DriverTest, WaitLimitHoldsForOneCall) {
+    const double before = ClientWaitLimit();
+    // A room that never opens: the wait gives up at the limit given, in
+    // simulated time, and the library's setting is back afterwards.
+    Outcome o = Drive({"--wait-limit", "2.5", "WaitForRoom", "Nowhere"});
+    EXPECT_EQ(o.status, kExitOk) << o.err;
+    EXPECT_EQ(o.out, "");
+    const double waited = sim::Desktop::Current().Now();
+    EXPECT_GE(waited, 2.5);
+    EXPECT_LT(waited, 3.5);
+    EXPECT_EQ(ClientWaitLimit(), before);
 }
 
 TEST(DriverTest, IgnoreByNameThroughTheDriver) {
