@@ -37,11 +37,11 @@ constexpr ULONG_PTR kControlTag = 0x414F4C53;  // "AOLS"
 
 inline HWND FindControlWindow() { return FindWindowA(kControlClass, nullptr); }
 
-// Sends one command (UTF-8 text). True when aolsim.exe took it; false when
-// there is no aolsim.exe, it did not answer within timeoutMs (for example
-// while it hangs), or the command was not understood.
-inline bool SendControl(const std::string& command, unsigned timeoutMs = 5000) {
-    HWND control = FindControlWindow();
+// Sends one command (UTF-8 text) to a control window. True when aolsim.exe
+// took it; false when there is no such window, it did not answer within
+// timeoutMs (for example while it hangs), or the command was not understood.
+inline bool SendControlTo(HWND control, const std::string& command,
+                          unsigned timeoutMs = 5000) {
     if (!control) return false;
     std::vector<char> bytes(command.begin(), command.end());
     COPYDATASTRUCT data{};
@@ -50,14 +50,20 @@ inline bool SendControl(const std::string& command, unsigned timeoutMs = 5000) {
     data.lpData = bytes.empty() ? nullptr : bytes.data();
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutA(control, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
-                             SMTO_ABORTIFHUNG | SMTO_BLOCK, timeoutMs, &answer))
+                             SMTO_BLOCK, timeoutMs, &answer))
         return false;
     return answer != 0;
+}
+
+// The same to the first aolsim.exe found.
+inline bool SendControl(const std::string& command, unsigned timeoutMs = 5000) {
+    return SendControlTo(FindControlWindow(), command, timeoutMs);
 }
 
 // A running aolsim.exe started by StartAolSim.
 struct AolSimProcess {
     PROCESS_INFORMATION info{};
+    HWND control = nullptr;  // its control window
     bool running() const { return info.hProcess != nullptr; }
 };
 
@@ -84,7 +90,10 @@ inline AolSimProcess StartAolSim(const std::string& exePath, const std::string& 
         HWND control = FindControlWindow();
         DWORD pid = 0;
         if (control) GetWindowThreadProcessId(control, &pid);
-        if (pid == p.info.dwProcessId) return p;
+        if (pid == p.info.dwProcessId) {
+            p.control = control;
+            return p;
+        }
         if (WaitForSingleObject(p.info.hProcess, 20) == WAIT_OBJECT_0) break;
     }
     TerminateProcess(p.info.hProcess, 1);
@@ -97,12 +106,19 @@ inline AolSimProcess StartAolSim(const std::string& exePath, const std::string& 
 // Asks it to quit and waits for it to end (terminates it when it does not).
 inline void StopAolSim(AolSimProcess& p, unsigned timeoutMs = 10000) {
     if (!p.running()) return;
-    SendControl("quit", timeoutMs);
+    SendControlTo(p.control, "quit", timeoutMs);
     if (WaitForSingleObject(p.info.hProcess, timeoutMs) != WAIT_OBJECT_0)
         TerminateProcess(p.info.hProcess, 1);
     CloseHandle(p.info.hThread);
     CloseHandle(p.info.hProcess);
     p.info = PROCESS_INFORMATION{};
+    p.control = nullptr;
+}
+
+// Sends a command to the aolsim.exe started by StartAolSim.
+inline bool SendControl(const AolSimProcess& p, const std::string& command,
+                        unsigned timeoutMs = 5000) {
+    return SendControlTo(p.control, command, timeoutMs);
 }
 
 }  // namespace aol::simclient
