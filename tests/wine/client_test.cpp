@@ -1,0 +1,160 @@
+// The library against the simulated client running as a separate Windows
+// program (aolsim.exe): the same routines as on the simulated desktop, now
+// across a real process boundary, through the real window manager.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "chat/chat_room.h"
+#include "chat/room_names.h"
+#include "chat/roster.h"
+#include "client/primitives.h"
+#include "client/settings.h"
+#include "client/window_model.h"
+#include "platform/win32/win32.h"
+#include "wine/child_process.h"
+
+#ifdef AOL_SIMCLIENT_EXE
+#include "simclient/control.h"
+#endif
+
+namespace aol {
+namespace {
+
+#ifdef AOL_SIMCLIENT_EXE
+
+using wine_tests::WindowsPath;
+
+// The exact bytes as aolsim.exe writes them in its log: lower-case hex.
+std::string Hex(const Ansi& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char b : bytes) {
+        hex += digits[b >> 4];
+        hex += digits[b & 15];
+    }
+    return hex;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// One aolsim.exe with the demo fixture for the whole suite: the welcome
+// window of JoeSmith and the room "Town Square" with Bob, JoeSmith, Ann and
+// ZoeQ.
+class ClientProcessTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        char directory[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, directory);
+        log_ = std::string(directory) + "aolsim_wine_tests_" +
+               std::to_string(GetCurrentProcessId()) + ".log";
+        DeleteFileA(log_.c_str());
+        process_ = simclient::StartAolSim(WindowsPath(AOL_SIMCLIENT_EXE),
+                                          "--fixture demo --log \"" + log_ + "\"");
+    }
+
+    static void TearDownTestSuite() {
+        simclient::StopAolSim(process_);
+        DeleteFileA(log_.c_str());
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(process_.running()) << "aolsim.exe did not start";
+        SetClientWaitLimit(5.0);
+    }
+
+    void TearDown() override { SetClientWaitLimit(kDefaultClientWaitLimit); }
+
+    // Waits until the log holds the line, or a few seconds pass.
+    static bool LogHas(const std::string& line) {
+        const double until = plat::MonotonicSeconds() + 5;
+        do {
+            if (ReadFile(log_).find(line + "\n") != std::string::npos) return true;
+            Sleep(20);
+        } while (plat::MonotonicSeconds() < until);
+        return false;
+    }
+
+    static std::string log_;
+    static simclient::AolSimProcess process_;
+};
+
+std::string ClientProcessTest::log_;
+simclient::AolSimProcess ClientProcessTest::process_;
+
+TEST_F(ClientProcessTest, FindsTheClientsWindowsAndTheScreenName) {
+    ASSERT_NE(FindFrame(), 0u);
+    ASSERT_NE(FindClientArea(), 0u);
+    EXPECT_EQ(GetScreenName(), u"JoeSmith");
+    Hwnd room = FindChatRoom();
+    ASSERT_NE(room, 0u);
+    EXPECT_EQ(GetCaption(room), u"Town Square");
+    EXPECT_NE(FindEntryBox(room), 0u);
+    EXPECT_NE(FindConversationView(room), 0u);
+}
+
+TEST_F(ClientProcessTest, ReadsTheRoomListByMessageAndFromTheClientsMemory) {
+    Hwnd list = FindRoomList(FindChatRoom());
+    ASSERT_NE(list, 0u);
+    EXPECT_EQ(RoomCount(), 4);
+    EXPECT_EQ(GetListText(list), u"Bob");
+
+    std::uint32_t pid = 0;
+    plat::GetWindowThreadProcessId(list, &pid);
+    ProcessHandle process = plat::OpenProcess(PROCESS_VM_READ, false, pid);
+    ASSERT_NE(process, 0u);
+    const Text expected[] = {u"Bob", u"JoeSmith", u"Ann", u"ZoeQ"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ReadEntryName(process, list, i), expected[i]) << i;
+    EXPECT_EQ(ReadEntryName(process, list, 4), Text());
+    plat::CloseHandle(process);
+}
+
+TEST_F(ClientProcessTest, ChatSendSaysTheLineInTheAnsiCodePage) {
+    const Text line = u"</b>\u2039\u00AC\u203A [ back in \u00F8 5 \u2022";
+    ChatSend(line);
+    EXPECT_TRUE(LogHas("said " + Hex(ToAnsi(line))));
+    // The entry box is emptied by the client once the line is said.
+    EXPECT_EQ(GetText(FindEntryBox(FindChatRoom())), Text());
+}
+
+TEST_F(ClientProcessTest, AMemberJoiningShowsInTheCount) {
+    ASSERT_TRUE(simclient::SendControl("join Zed"));
+    EXPECT_EQ(RoomCount(), 5);
+    ASSERT_TRUE(simclient::SendControl("leave Zed"));
+    EXPECT_EQ(RoomCount(), 4);
+}
+
+TEST_F(ClientProcessTest, AHungClientCostsNoMoreThanTheWaitLimit) {
+    SetClientWaitLimit(0.5);
+    ASSERT_TRUE(simclient::SendControl("hang 3"));
+    ASSERT_TRUE(LogHas("hang 3000"));
+    const double before = plat::MonotonicSeconds();
+    Hwnd room = FindChatRoom();  // finding windows needs no answer
+    EXPECT_EQ(GetText(FindConversationView(room)), Text());
+    EXPECT_EQ(GetListText(FindRoomList(room)), Text());
+    const double took = plat::MonotonicSeconds() - before;
+    EXPECT_LT(took, 1.5) << "the sent messages gave up at the limit";
+    EXPECT_EQ(RoomCount(), 0);
+    // The client answers again once it wakes.
+    SetClientWaitLimit(10.0);
+    EXPECT_EQ(RoomCount(), 4);
+}
+
+#else
+
+TEST(ClientProcessTest, NeedsTheSimulatedClient) {
+    GTEST_SKIP() << "aolsim.exe is not part of this build";
+}
+
+#endif
+
+}  // namespace
+}  // namespace aol
