@@ -146,7 +146,10 @@ void Chat1::Observe(bool baseline) {
     const bool sameView = view == seen_.view;
     const Signature now = TakeSignature(view);
     if (now.length < 0) return;  // the client did not answer: look again later
-    if (sameView && now == seen_) return;
+    // A view that cannot tell its last line is read whole on every look:
+    // its length and beginning alone can stay the same when lines drop off
+    // the top as new ones come.
+    if (sameView && now == seen_ && now.lineCount > 0) return;
 
     // The signature is taken before the text, so a line that comes between
     // the two is read now and still seen as a change at the next look.
