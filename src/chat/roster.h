@@ -9,9 +9,9 @@
 
 namespace aol {
 
-// The two lines AnnounceRoomCount says (a soft hyphen, U+00AD, stands right
-// before every "\u203A"): the banner, and the count line's two pieces around
-// the count.
+// The two lines AnnounceRoomCount says, in which a soft hyphen (U+00AD)
+// stands right before every single right angle quotation mark (U+203A): the
+// banner, and the count line's two pieces around the count.
 extern const Text kRoomCountBanner;
 extern const Text kRoomCountPrefix;  // also the library's report prefix
 extern const Text kRoomCountSuffix;
