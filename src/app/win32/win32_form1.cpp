@@ -1,0 +1,249 @@
+#include "app/win32/win32_form1.h"
+
+#include "app/layout.h"
+#include "client/primitives.h"
+
+namespace aol {
+
+namespace {
+
+constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT_PTR kScanTimer = 2;
+constexpr int kCommand1Id = 101;
+constexpr int kCommand2Id = 102;
+constexpr int kText1Id = 103;
+constexpr int kLabel1Id = 104;
+
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_BORDER | WS_CLIPCHILDREN;
+
+int Px(int twips, int dpi) { return TwipsToPixels(twips, dpi); }
+
+int SystemDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+Hwnd Plain(HWND window) { return plat::win32::FromHwnd(window); }
+
+}  // namespace
+
+HICON MakeAfkIcon(int size) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP colour = CreateCompatibleBitmap(screen, size, size);
+    HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
+    ReleaseDC(nullptr, screen);
+
+    // Colour: a navy tile, a yellow crescent, white "zz".
+    HGDIOBJ old = SelectObject(dc, colour);
+    HBRUSH navy = CreateSolidBrush(RGB(16, 24, 80));
+    RECT all{0, 0, size, size};
+    FillRect(dc, &all, navy);
+    HBRUSH yellow = CreateSolidBrush(RGB(250, 210, 40));
+    HPEN none = static_cast<HPEN>(GetStockObject(NULL_PEN));
+    SelectObject(dc, none);
+    SelectObject(dc, yellow);
+    Ellipse(dc, size / 8, size / 4, size * 5 / 8, size * 3 / 4 + size / 8);
+    SelectObject(dc, navy);
+    Ellipse(dc, size / 4, size / 6, size * 3 / 4, size * 5 / 8 + size / 8);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(255, 255, 255));
+    HFONT font = CreateFontA(-size * 3 / 8, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH, "Arial");
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT corner{size / 2, 0, size, size / 2};
+    DrawTextA(dc, "zz", 2, &corner, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(dc, oldFont);
+    DeleteObject(font);
+
+    // Mask: all opaque.
+    SelectObject(dc, mask);
+    PatBlt(dc, 0, 0, size, size, BLACKNESS);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(navy);
+    DeleteObject(yellow);
+
+    ICONINFO info{};
+    info.fIcon = TRUE;
+    info.hbmColor = colour;
+    info.hbmMask = mask;
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(colour);
+    DeleteObject(mask);
+    return icon;
+}
+
+Win32Form1::Win32Form1(Win32Form1Options options) : options_(options), form_(*this) {
+    chat_.SetEventSink(
+        [this](int event, const std::vector<Text>& args) { form_.Chat1Event(event, args); });
+    chat_.SetScanTimer([this](bool run) { SetScanTimer(run); });
+}
+
+Win32Form1::~Win32Form1() {
+    chat_.SetEventSink(nullptr);
+    chat_.SetScanTimer(nullptr);
+    if (window_ && IsWindow(window_)) {
+        SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    if (font_) DeleteObject(font_);
+    if (icon_) DestroyIcon(icon_);
+    if (smallIcon_) DestroyIcon(smallIcon_);
+    if (black_) DeleteObject(black_);
+}
+
+bool Win32Form1::Open(HINSTANCE instance, int show) {
+    const int dpi = SystemDpi();
+    icon_ = MakeAfkIcon(GetSystemMetrics(SM_CXICON));
+    smallIcon_ = MakeAfkIcon(GetSystemMetrics(SM_CXSMICON));
+    black_ = CreateSolidBrush(RGB(0, 0, 0));
+
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = instance;
+    wc.hIcon = icon_;
+    wc.hIconSm = smallIcon_;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = black_;
+    wc.lpszClassName = kClassName;
+    RegisterClassExA(&wc);
+
+    // The inside area is the laid-out size; the border and caption come on top.
+    RECT outer{0, 0, Px(layout::kForm1.width, dpi), Px(layout::kForm1.height, dpi)};
+    AdjustWindowRect(&outer, kFormStyle, FALSE);
+    const Ansi caption = ToAnsi(kForm1Caption);
+    window_ = CreateWindowExA(0, kClassName, caption.c_str(), kFormStyle,
+                              Px(layout::kForm1.left, dpi), Px(layout::kForm1.top, dpi),
+                              outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                              instance, this);
+    if (!window_) return false;
+    SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    CreateControls(dpi);
+    ShowWindow(window_, show);
+    UpdateWindow(window_);
+    form_.Load();
+    return true;
+}
+
+void Win32Form1::CreateControls(int dpi) {
+    HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window_, GWLP_HINSTANCE));
+    auto make = [&](const char* cls, const Ansi& text, DWORD style, const TwipRect& r, int id) {
+        return CreateWindowExA(0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | style,
+                               Px(r.left, dpi), Px(r.top, dpi), Px(r.width, dpi),
+                               Px(r.height, dpi), window_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    };
+    text1_ = make("EDIT", ToAnsi(kText1Start), WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
+                  layout::kText1, kText1Id);
+    command1_ = make("BUTTON", "afk on", WS_TABSTOP | BS_PUSHBUTTON, layout::kCommand1, kCommand1Id);
+    command2_ = make("BUTTON", "afk off", WS_TABSTOP | BS_PUSHBUTTON, layout::kCommand2, kCommand2Id);
+    label1_ = make("STATIC", ToAnsi(kLabel1Start), SS_LEFT, layout::kLabel1, kLabel1Id);
+
+    // Arial 8.25 points, normal weight: the height in pixels at this DPI.
+    const int height = -static_cast<int>(layout::kText1Points * dpi / 72.0 + 0.5);
+    font_ = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_SWISS, layout::kText1Font);
+    SendMessageA(text1_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    HGDIOBJ gui = GetStockObject(DEFAULT_GUI_FONT);
+    SendMessageA(command1_, WM_SETFONT, reinterpret_cast<WPARAM>(gui), TRUE);
+    SendMessageA(command2_, WM_SETFONT, reinterpret_cast<WPARAM>(gui), TRUE);
+    SendMessageA(label1_, WM_SETFONT, reinterpret_cast<WPARAM>(gui), TRUE);
+}
+
+LRESULT CALLBACK Win32Form1::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<Win32Form1*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+    if (self->window_ == nullptr) self->window_ = window;
+    return self->Handle(message, wParam, lParam);
+}
+
+LRESULT Win32Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) {
+            if (LOWORD(wParam) == kCommand1Id) form_.Command1Click();
+            else if (LOWORD(wParam) == kCommand2Id) form_.Command2Click();
+            return 0;
+        }
+        break;
+    case WM_TIMER:
+        if (wParam == kTimer1) {
+            form_.Timer1Timer();
+            return 0;
+        }
+        if (wParam == kScanTimer) {
+            chat_.Look();
+            return 0;
+        }
+        break;
+    case WM_CTLCOLORSTATIC:
+        // Label1 has a transparent background.
+        if (reinterpret_cast<HWND>(lParam) == label1_) {
+            SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+            SetTextColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
+            return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+        }
+        break;
+    case WM_CLOSE:
+        // Closing is never refused; a close while the unload steps run is
+        // ignored, and the window goes once they are done.
+        if (form_.Unload()) {
+            SetTimer1Enabled(false);
+            SetScanTimer(false);
+            HWND window = window_;
+            DestroyWindow(window);
+        }
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcA(window_, message, wParam, lParam);
+}
+
+Hwnd Win32Form1::Form1Window() { return Plain(window_); }
+
+Text Win32Form1::Text1Text() { return IsWindow(text1_) ? GetText(Plain(text1_)) : Text(); }
+
+Text Win32Form1::Label1Caption() { return IsWindow(label1_) ? GetText(Plain(label1_)) : Text(); }
+
+void Win32Form1::SetLabel1Caption(const Text& caption) {
+    if (IsWindow(label1_)) SetText(Plain(label1_), caption);
+}
+
+void Win32Form1::SetTimer1Enabled(bool enabled) {
+    if (enabled == timer1On_) return;  // enabled again: the running minute goes on
+    if (enabled && !IsWindow(window_)) return;
+    timer1On_ = enabled;
+    if (enabled) SetTimer(window_, kTimer1, options_.timer1Milliseconds, nullptr);
+    else KillTimer(window_, kTimer1);
+}
+
+void Win32Form1::SetScanTimer(bool run) {
+    if (run == scanOn_) return;
+    if (run && !IsWindow(window_)) return;
+    scanOn_ = run;
+    if (run) SetTimer(window_, kScanTimer, options_.scanMilliseconds, nullptr);
+    else KillTimer(window_, kScanTimer);
+}
+
+void Win32Form1::ShowMessageBox(const Text& text) {
+    if (!IsWindow(window_)) return;
+    plat::MessageBox(Plain(window_), text, kProgramTitle, MB_OK);
+}
+
+}  // namespace aol
