@@ -1,7 +1,6 @@
 #include "app/chat1.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "chat/chat_room.h"
 #include "client/primitives.h"
@@ -93,22 +92,15 @@ Chat1::Signature Chat1::TakeSignature(Hwnd view) const {
     if (!SendChecked(view, msg::WM_GETTEXTLENGTH, 0, 0, &length)) return s;
     s.length = length;
     s.head = plat::SendGetText(view, chat1::kSignatureChars + 1, ClientWaitLimit());
-    // The last line, where the view can tell it (a view that does not know
-    // EM_GETLINECOUNT answers 0).
+    // Where the view can tell them (one that does not know these messages
+    // answers 0): its line count and where its last line starts. Only
+    // messages that carry numbers are sent, since a line copied into a
+    // buffer is not carried across processes for every kind of control.
     std::intptr_t count = 0;
     if (SendChecked(view, msg::EM_GETLINECOUNT, 0, 0, &count) && count > 0) {
         s.lineCount = count;
-        char buffer[chat1::kSignatureChars + 2] = {};
-        const std::uint16_t size = chat1::kSignatureChars;
-        std::memcpy(buffer, &size, sizeof size);
-        std::intptr_t copied = 0;
-        if (SendChecked(view, msg::EM_GETLINE, static_cast<std::uintptr_t>(count - 1),
-                        reinterpret_cast<std::intptr_t>(buffer), &copied) &&
-            copied > 0) {
-            const std::size_t n =
-                std::min<std::size_t>(static_cast<std::size_t>(copied), chat1::kSignatureChars);
-            s.lastLine = FromAnsi(Ansi(buffer, n));
-        }
+        SendChecked(view, msg::EM_LINEINDEX, static_cast<std::uintptr_t>(count - 1), 0,
+                    &s.lastLineStart);
     }
     return s;
 }
@@ -146,10 +138,7 @@ void Chat1::Observe(bool baseline) {
     const bool sameView = view == seen_.view;
     const Signature now = TakeSignature(view);
     if (now.length < 0) return;  // the client did not answer: look again later
-    // A view that cannot tell its last line is read whole on every look:
-    // its length and beginning alone can stay the same when lines drop off
-    // the top as new ones come.
-    if (sameView && now == seen_ && now.lineCount > 0) return;
+    if (sameView && now == seen_) return;
 
     // The signature is taken before the text, so a line that comes between
     // the two is read now and still seen as a change at the next look.

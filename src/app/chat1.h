@@ -32,8 +32,11 @@ constexpr int kLineScanned = 8;  // speaker's screen name, then the line said
 constexpr double kScanInterval = 0.1;
 // Lines of the previous view kept to find where the new lines begin.
 constexpr std::size_t kAnchorLines = 8;
-// Characters of the view's beginning and of its last line compared per look.
-constexpr int kSignatureChars = 64;
+// Characters of the view's beginning compared per look. With the view's
+// length, a change goes unseen only when lines dropped off the top and new
+// ones together keep the length and the first this many characters, which
+// takes a view whose beginning repeats itself over that span.
+constexpr int kSignatureChars = 256;
 }  // namespace chat1
 
 class Chat1 {
@@ -82,10 +85,10 @@ private:
         std::intptr_t length = -1;
         Text head;
         std::intptr_t lineCount = 0;
-        Text lastLine;
+        std::intptr_t lastLineStart = 0;
         bool operator==(const Signature& o) const {
             return view == o.view && length == o.length && head == o.head &&
-                   lineCount == o.lineCount && lastLine == o.lastLine;
+                   lineCount == o.lineCount && lastLineStart == o.lastLineStart;
         }
     };
     struct Line {

@@ -510,24 +510,6 @@ std::optional<std::intptr_t> Client::Handle(Hwnd window, std::uint32_t message,
     (void)lParam;
     if (window == 0) return std::nullopt;
     switch (message) {
-    case msg::EM_GETLINECOUNT:
-    case msg::EM_GETLINE:
-        // The conversation view answers as a multi-line edit control does,
-        // from its lines, at a cost that does not grow with the view.
-        for (const RoomState& room : rooms_) {
-            if (room.view != window) continue;
-            if (message == msg::EM_GETLINECOUNT)
-                return static_cast<std::intptr_t>(room.history.empty() ? 1 : room.history.size());
-            char* buffer = reinterpret_cast<char*>(lParam);
-            if (buffer == nullptr || wParam >= room.history.size()) return 0;
-            std::uint16_t size = 0;
-            std::memcpy(&size, buffer, sizeof size);
-            const Ansi& line = room.history[wParam];
-            const std::size_t n = std::min<std::size_t>(line.size(), size);
-            std::memcpy(buffer, line.data(), n);
-            return static_cast<std::intptr_t>(n);
-        }
-        break;
     case msg::WM_CHAR:
         if (wParam != msg::VK_RETURN) break;
         for (RoomState& room : rooms_) {

@@ -1,0 +1,314 @@
+// afk.exe and the simulated client aolsim.exe as two Windows processes: what
+// the client receives (from aolsim's log, byte for byte), the real buttons
+// pressed, the minute notice on a shortened timer, an addressed line's reply
+// and its two message boxes closed by their OK buttons, "afk off", the
+// unload lines, and the client going away and coming back while the member
+// is away.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/win32/win32.h"
+#include "wine/child_process.h"
+
+#if defined(AOL_SIMCLIENT_EXE) && defined(AOL_AFK_EXE)
+#include "simclient/control.h"
+#endif
+
+namespace aol {
+namespace {
+
+#if defined(AOL_SIMCLIENT_EXE) && defined(AOL_AFK_EXE)
+
+using wine_tests::ChildProcess;
+using wine_tests::WindowsPath;
+
+// The lines as the client receives them (Windows-1252 bytes).
+const Text kLoad1 = u"</b></u></i><font face=arial>\u2022\u00F7\u2022 \u00E5\u0192k \u00B2 \u2022\u00F7\u2022";
+const Text kBanner2 =
+    u"</b></u></i><font face=arial>\u2022\u00F7\u2022 <sub>t</sub>i<sup>r</sup>o<sub>v</sub>"
+    u"a<sup>s</sup>u \u2022\u00F7\u2022";
+const Text kLoad3 = u"</b></u></i><font face=arial>\u2022\u00F7\u2022 [l\u00F8\u00E5d\u00EAd] [joesmith] \u2022\u00F7\u2022";
+const Text kUnload1 = u"  " + kLoad1;
+const Text kUnload3 =
+    u"</b></u></i><font face=arial>\u2022\u00F7\u2022 [\u00FB\u00F1l\u00F8\u00E5d\u00EAd] [joesmith] \u2022\u00F7\u2022";
+const Text kOn1 = u"</b></u></i><font face=arial>\u2022\u00F7\u2022 <u>joesmith</u> \u00EF\u0161 \u00E5\u0192k \u2022\u00F7\u2022";
+const Text kOn2 = u"</b></u></i><font face=arial>\u2022\u00F7\u2022 \u2020\u00FF\u00FE\u00EA .joesmith \u00E5\u00F1d m\u00EA\u0161\u0161\u00E5g\u00EA  \u2022\u00F7\u2022";
+const Text kOn3 = u"</b></u></i><font face=arial>\u2022\u00F7\u2022 r\u00EA\u00E5\u0161\u00F8\u00F1: [reason?] \u2022\u00F7\u2022";
+Text Minute1(const Text& n) {
+    return u"\u2022\u00F7\u2022 <u>joesmith</u> \u00EF\u0161 \u00E5\u0192k [" + n + u"] \u2022\u00F7\u2022";
+}
+const Text kMinute2 = u"\u2022\u00F7\u2022 r\u00EA\u00E5\u0161\u00F8\u00F1: [reason?] \u2022\u00F7\u2022";
+const Text kOff = u"\u2022\u00F7\u2022 \u00E5\u0192k \u00F8\u0192\u0192\u2022\u00F7\u2022";
+const Text kReplyBob = u"\u2022\u00F7\u2022 <u>Bob</u> \u00FF\u00F8\u00FBr m\u00EA\u0161\u0161\u00E5g\u00E9 w\u00E5\u0161 r\u00E8\u00E7\u00F8rd\u00EAd \u2022\u00F7\u2022";
+
+std::string Hex(const Text& line) {
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char b : ToAnsi(line)) {
+        hex += digits[b >> 4];
+        hex += digits[b & 15];
+    }
+    return hex;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The lines said, in order, from aolsim's log.
+std::vector<std::string> SaidLines(const std::string& log) {
+    std::vector<std::string> said;
+    std::istringstream in(ReadFile(log));
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("said ", 0) == 0) said.push_back(line.substr(5));
+    return said;
+}
+
+std::vector<std::string> Hexes(std::initializer_list<Text> lines) {
+    std::vector<std::string> out;
+    for (const Text& l : lines) out.push_back(Hex(l));
+    return out;
+}
+
+bool Eventually(const std::function<bool()>& condition, double seconds) {
+    const double until = plat::MonotonicSeconds() + seconds;
+    while (!condition()) {
+        if (plat::MonotonicSeconds() > until) return condition();
+        Sleep(20);
+    }
+    return true;
+}
+
+std::string TempLog(const std::string& name) {
+    char directory[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, directory);
+    std::string path = std::string(directory) + name + "_" + std::to_string(GetCurrentProcessId()) + ".log";
+    DeleteFileA(path.c_str());
+    return path;
+}
+
+// Top-level windows of a class that belong to a process.
+struct WindowSearch {
+    DWORD pid;
+    const char* cls;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND w, LPARAM p) {
+    auto* s = reinterpret_cast<WindowSearch*>(p);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    char cls[64] = {};
+    GetClassNameA(w, cls, sizeof cls);
+    if (owner == s->pid && lstrcmpiA(cls, s->cls) == 0 && IsWindowVisible(w)) s->found.push_back(w);
+    return TRUE;
+}
+
+std::vector<HWND> WindowsOf(DWORD pid, const char* className) {
+    WindowSearch search{pid, className, {}};
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string Caption(HWND w) {
+    char text[512] = {};
+    GetWindowTextA(w, text, sizeof text);
+    return text;
+}
+
+// The text of a message box: its "Static" child that holds text.
+std::string BoxText(HWND box) {
+    for (HWND c = FindWindowExA(box, nullptr, "Static", nullptr); c;
+         c = FindWindowExA(box, c, "Static", nullptr)) {
+        const std::string text = Caption(c);
+        if (!text.empty()) return text;
+    }
+    return std::string();
+}
+
+class AfkEndToEnd : public ::testing::Test {
+protected:
+    void TearDown() override {
+        afk_.Stop();
+        simclient::StopAolSim(aol_);
+    }
+
+    void StartClient(const std::string& log) {
+        aol_ = simclient::StartAolSim(WindowsPath(AOL_SIMCLIENT_EXE),
+                                      "--fixture demo --log \"" + log + "\"");
+        ASSERT_TRUE(aol_.running()) << "aolsim.exe did not start";
+    }
+
+    void StartAfk() {
+        ASSERT_TRUE(afk_.Start(WindowsPath(AOL_AFK_EXE), "--timer-ms 2500"));
+        window_ = nullptr;
+        ASSERT_TRUE(Eventually(
+            [&] {
+                auto found = WindowsOf(afk_.ProcessId(), "AfkForm");
+                if (!found.empty()) window_ = found[0];
+                return window_ != nullptr;
+            },
+            20));
+    }
+
+    HWND Button(const char* caption) { return FindWindowExA(window_, nullptr, "Button", caption); }
+    // A person's click on a real button of afk.exe.
+    void Press(const char* caption) {
+        HWND button = Button(caption);
+        ASSERT_NE(button, nullptr) << caption;
+        PostMessageA(button, BM_CLICK, 0, 0);
+    }
+
+    // Waits until the log's said lines end with (or hold from index from) the lines.
+    bool SaidFrom(const std::string& log, std::size_t from, const std::vector<std::string>& lines,
+                  double seconds = 10) {
+        return Eventually(
+            [&] {
+                auto said = SaidLines(log);
+                return said.size() >= from + lines.size() &&
+                       std::vector<std::string>(said.begin() + static_cast<std::ptrdiff_t>(from),
+                                                said.begin() + static_cast<std::ptrdiff_t>(from + lines.size())) == lines;
+            },
+            seconds);
+    }
+
+    // The open message box of afk.exe, once there.
+    HWND WaitForBox(double seconds = 10) {
+        HWND box = nullptr;
+        Eventually(
+            [&] {
+                auto boxes = WindowsOf(afk_.ProcessId(), "#32770");
+                box = boxes.empty() ? nullptr : boxes[0];
+                return box != nullptr;
+            },
+            seconds);
+        return box;
+    }
+    void PressOk(HWND box) {
+        HWND ok = FindWindowExA(box, nullptr, "Button", nullptr);
+        ASSERT_NE(ok, nullptr);
+        PostMessageA(ok, BM_CLICK, 0, 0);
+        ASSERT_TRUE(Eventually([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5));
+    }
+
+    simclient::AolSimProcess aol_;
+    ChildProcess afk_;
+    HWND window_ = nullptr;
+};
+
+TEST_F(AfkEndToEnd, TheWholeStoryBetweenTwoProcesses) {
+    const std::string log = TempLog("afk_e2e");
+    StartClient(log);
+    StartAfk();
+    EXPECT_EQ(Caption(window_), "afk \xB2");
+    const LONG style = GetWindowLongA(window_, GWL_STYLE);
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    RECT inside{};
+    GetClientRect(window_, &inside);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(inside.right, (1815 * dpi + 720) / 1440);
+    EXPECT_EQ(inside.bottom, (825 * dpi + 720) / 1440);
+
+    // The load banner, byte for byte; the window went on top first.
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    EXPECT_TRUE(GetWindowLongA(window_, GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+    Press("afk on");
+    ASSERT_TRUE(SaidFrom(log, 3, Hexes({kOn1, kOn2, kOn3})));
+    // A minute notice on the shortened timer.
+    ASSERT_TRUE(SaidFrom(log, 6, Hexes({Minute1(u"1"), kMinute2})));
+
+    ASSERT_TRUE(simclient::SendControl(aol_, "say Bob .JoeSmith hi"));
+    HWND first = WaitForBox();
+    ASSERT_NE(first, nullptr);
+    // The reply went out at once, before the member closed any box.
+    auto said = SaidLines(log);
+    ASSERT_FALSE(said.empty());
+    EXPECT_NE(std::find(said.begin(), said.end(), Hex(kReplyBob)), said.end());
+    EXPECT_EQ(Caption(first), "afk");
+    EXPECT_EQ(BoxText(first), "Bob");
+    PressOk(first);
+    HWND second = WaitForBox();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(BoxText(second), ".JoeSmith hi");
+    PressOk(second);
+
+    const std::size_t before = SaidLines(log).size();
+    Press("afk off");
+    ASSERT_TRUE(Eventually(
+        [&] {
+            auto s = SaidLines(log);
+            return std::find(s.begin() + static_cast<std::ptrdiff_t>(before), s.end(), Hex(kOff)) != s.end();
+        },
+        10));
+    Sleep(3000);  // no more minute notices once present
+    auto afterOff = SaidLines(log);
+    ASSERT_FALSE(afterOff.empty());
+    EXPECT_EQ(afterOff.back(), Hex(kOff));
+
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(SaidFrom(log, afterOff.size(), Hexes({kUnload1, kBanner2, kUnload3})));
+    EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10)) << "afk.exe did not end";
+    Sleep(500);
+    EXPECT_EQ(SaidLines(log).size(), afterOff.size() + 3);
+}
+
+TEST_F(AfkEndToEnd, TheClientGoesAwayAndComesBackWhileTheMemberIsAway) {
+    const std::string first = TempLog("afk_e2e_first");
+    const std::string second = TempLog("afk_e2e_second");
+    StartClient(first);
+    StartAfk();
+    ASSERT_TRUE(SaidFrom(first, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    Press("afk on");
+    ASSERT_TRUE(SaidFrom(first, 3, Hexes({kOn1, kOn2, kOn3})));
+
+    simclient::StopAolSim(aol_);
+    Sleep(6000);  // two minute notices with no client there
+    EXPECT_TRUE(afk_.Running());
+    EXPECT_TRUE(WindowsOf(afk_.ProcessId(), "#32770").empty()) << "afk.exe showed a box";
+
+    StartClient(second);
+    // The next notices reach the new room: the counter went on meanwhile.
+    ASSERT_TRUE(Eventually(
+        [&] {
+            auto s = SaidLines(second);
+            for (std::size_t i = 0; i + 1 < s.size(); ++i)
+                for (int n = 2; n <= 9; ++n)
+                    if (s[i] == Hex(Minute1(FromUtf8(std::to_string(n)))) && s[i + 1] == Hex(kMinute2))
+                        return true;
+            return false;
+        },
+        15));
+    EXPECT_TRUE(afk_.Running());
+    EXPECT_TRUE(WindowsOf(afk_.ProcessId(), "#32770").empty());
+    // It still answers in the new room.
+    ASSERT_TRUE(simclient::SendControl(aol_, "say Bob .joesmith back?"));
+    HWND box = WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), "Bob");
+    PressOk(box);
+    box = WaitForBox();
+    ASSERT_NE(box, nullptr);
+    PressOk(box);
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10));
+    DeleteFileA(first.c_str());
+    DeleteFileA(second.c_str());
+}
+
+#endif
+
+}  // namespace
+}  // namespace aol
