@@ -1,0 +1,290 @@
+// Figures of the AFK tool.
+//
+// Under Wine (the Windows build): afk.exe beside aolsim.exe as two Windows
+// processes: the reply latency over 25 addressed lines (median and 95th
+// percentile, from the line said to the reply said), afk.exe's processor
+// share while away in a quiet room over 60 s, and the cost of one scan look
+// of Chat1 with a 1 KB and a 64 KB conversation view (next to one full read).
+//
+// Natively: the same scan look on the simulated desktop, in messages and
+// processor time per look.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/chat1.h"
+#include "chat/chat_room.h"
+#include "client/primitives.h"
+#include "client/window_model.h"
+
+#ifdef _WIN32
+#include <fstream>
+#include <sstream>
+
+#include "platform/win32/win32.h"
+#include "simclient/control.h"
+#else
+#include "platform/sim/desktop.h"
+#include "simclient/fixtures.h"
+#include "simclient/sim/inprocess.h"
+#endif
+
+namespace {
+
+using namespace aol;
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+// Microseconds of one quiet look (after the first, which reads the view),
+// and of one full read of the view.
+struct LookCost {
+    double lookMicros = 0;
+    double fullReadMicros = 0;
+    long fullReadsDuringLooks = 0;
+    std::size_t viewBytes = 0;
+};
+
+LookCost MeasureLooks(int looks) {
+    LookCost cost;
+    const Hwnd view = FindConversationView(FindChatRoom());
+    Chat1 chat;
+    chat.StartScanning();
+    const long before = chat.FullReads();
+    const auto start = Clock::now();
+    for (int i = 0; i < looks; ++i) chat.Look();
+    cost.lookMicros = Seconds(start, Clock::now()) * 1e6 / looks;
+    cost.fullReadsDuringLooks = chat.FullReads() - before;
+    chat.StopScanning();
+    const auto readStart = Clock::now();
+    constexpr int kReads = 20;
+    for (int i = 0; i < kReads; ++i) cost.viewBytes = GetText(view).size();
+    cost.fullReadMicros = Seconds(readStart, Clock::now()) * 1e6 / kReads;
+    return cost;
+}
+
+void PrintCost(const char* label, const LookCost& c) {
+    std::printf("scan look, %-6s view (%6zu chars): %8.1f us per quiet look (%ld full reads);"
+                " one full read %8.1f us\n",
+                label, c.viewBytes, c.lookMicros, c.fullReadsDuringLooks, c.fullReadMicros);
+}
+
+const std::string kLine60(56, 'x');
+
+#ifdef _WIN32
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+std::string WindowsPath(std::string path) {
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    if (!path.empty() && path[0] == '\\') path = "Z:" + path;
+    return path;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+std::size_t Count(const std::string& haystack, const std::string& needle) {
+    std::size_t n = 0;
+    for (std::size_t at = haystack.find(needle); at != std::string::npos;
+         at = haystack.find(needle, at + 1))
+        ++n;
+    return n;
+}
+
+std::string Hex(const Text& line) {
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char b : ToAnsi(line)) {
+        hex += digits[b >> 4];
+        hex += digits[b & 15];
+    }
+    return hex;
+}
+
+HWND TopWindowOf(DWORD pid, const char* cls) {
+    for (HWND w = FindWindowExA(nullptr, nullptr, cls, nullptr); w;
+         w = FindWindowExA(nullptr, w, cls, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == pid && IsWindowVisible(w)) return w;
+    }
+    return nullptr;
+}
+
+template <typename Condition>
+bool Until(Condition c, double seconds) {
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (!c()) {
+        if (Clock::now() > end) return false;
+        Sleep(1);
+    }
+    return true;
+}
+
+// Processor seconds (user and system) of the Linux process that runs a
+// Windows program under Wine, read through Wine's drive for "/" (Wine's own
+// GetProcessTimes gives nothing for another process). -1 when not found.
+double CpuSecondsOf(const std::string& program) {
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA("Z:\\proc\\*", &entry);
+    if (search == INVALID_HANDLE_VALUE) return -1;
+    double found = -1;
+    do {
+        const std::string pid = entry.cFileName;
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string cmdline = ReadFile("Z:\\proc\\" + pid + "\\cmdline");
+        std::replace(cmdline.begin(), cmdline.end(), '\0', ' ');
+        if (cmdline.find(program) == std::string::npos) continue;
+        const std::string stat = ReadFile("Z:\\proc\\" + pid + "\\stat");
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream fields(stat.substr(close + 2));
+        std::string field;
+        double ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i)
+            if (i == 14 || i == 15) ticks += std::stod(field);
+        found = ticks / 100.0;  // clock ticks of 10 ms
+        break;
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+    return found;
+}
+
+int Run() {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string log = std::string(temp) + "afk_bench.log";
+    DeleteFileA(log.c_str());
+    simclient::AolSimProcess aol = simclient::StartAolSim(
+        WindowsPath(AOL_SIMCLIENT_EXE), "--fixture demo --history 5000 --log \"" + log + "\"");
+    if (!aol.running()) {
+        std::printf("aolsim.exe did not start\n");
+        return 1;
+    }
+
+    // Scan looks against the real client's view, from this process.
+    auto fill = [&](std::size_t bytes) {
+        const Hwnd view = FindConversationView(FindChatRoom());
+        for (std::size_t have = GetText(view).size(); have < bytes; have = GetText(view).size()) {
+            const std::size_t lines = std::max<std::size_t>(1, (bytes - have) / 64);
+            for (std::size_t i = 0; i < lines; ++i) simclient::SendControl(aol, "say Bob " + kLine60);
+        }
+    };
+    fill(1024);
+    PrintCost("1 KB", MeasureLooks(500));
+    fill(64 * 1024);
+    PrintCost("64 KB", MeasureLooks(500));
+    simclient::SendControl(aol, "open-room Town Square");
+
+    // afk.exe beside it, away.
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION afk{};
+    std::string command = "\"" + WindowsPath(AOL_AFK_EXE) + "\"";
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &afk)) {
+        std::printf("afk.exe did not start\n");
+        simclient::StopAolSim(aol);
+        return 1;
+    }
+    HWND form = nullptr;
+    Until([&] { return (form = TopWindowOf(afk.dwProcessId, "AfkForm")) != nullptr; }, 20);
+    const std::string on = "said " + Hex(u"</b></u></i><font face=arial>\u2022\u00F7\u2022 r\u00EA\u00E5\u0161\u00F8\u00F1: [reason?] \u2022\u00F7\u2022");
+    Until([&] { return Count(ReadFile(log), "said ") >= 3; }, 10);
+    PostMessageA(FindWindowExA(form, nullptr, "Button", "afk on"), BM_CLICK, 0, 0);
+    Until([&] { return ReadFile(log).find(on) != std::string::npos; }, 10);
+
+    const std::string reply = "said " + Hex(u"\u2022\u00F7\u2022 <u>Bob</u> \u00FF\u00F8\u00FBr m\u00EA\u0161\u0161\u00E5g\u00E9 w\u00E5\u0161 r\u00E8\u00E7\u00F8rd\u00EAd \u2022\u00F7\u2022");
+    std::vector<double> latencies;
+    constexpr int kLines = 25;
+    for (int i = 0; i < kLines; ++i) {
+        const std::size_t before = Count(ReadFile(log), reply);
+        const auto said = Clock::now();
+        simclient::SendControl(aol, "say Bob .JoeSmith ping " + std::to_string(i));
+        if (!Until([&] { return Count(ReadFile(log), reply) > before; }, 5)) continue;
+        latencies.push_back(Seconds(said, Clock::now()) * 1000);
+        for (int box = 0; box < 2; ++box) {
+            HWND b = nullptr;
+            Until([&] { return (b = TopWindowOf(afk.dwProcessId, "#32770")) != nullptr; }, 5);
+            if (b) PostMessageA(FindWindowExA(b, nullptr, "Button", nullptr), BM_CLICK, 0, 0);
+            Until([&] { return !b || !IsWindow(b); }, 5);
+        }
+        Sleep(150);
+    }
+    std::printf("reply latency over %zu addressed lines: median %.1f ms, 95th percentile %.1f ms\n",
+                latencies.size(), Percentile(latencies, 0.5), Percentile(latencies, 0.95));
+
+    // Away in a quiet room.
+    constexpr double kQuiet = 60;
+    const double cpuStart = CpuSecondsOf("afk.exe");
+    const double serverStart = CpuSecondsOf("wineserver");
+    const auto wallStart = Clock::now();
+    Sleep(static_cast<DWORD>(kQuiet * 1000));
+    const double cpu = CpuSecondsOf("afk.exe") - cpuStart;
+    const double server = CpuSecondsOf("wineserver") - serverStart;
+    const double wall = Seconds(wallStart, Clock::now());
+    if (cpuStart < 0) {
+        std::printf("afk.exe's processor time could not be read\n");
+    } else {
+        std::printf("afk.exe away in a quiet room: %.2f s of processor time in %.1f s = %.2f %% of one core"
+                    " (wineserver meanwhile, for all Wine programs: %.2f %%)\n",
+                    cpu, wall, 100 * cpu / wall, serverStart < 0 ? 0.0 : 100 * server / wall);
+    }
+
+    PostMessageA(form, WM_CLOSE, 0, 0);
+    WaitForSingleObject(afk.hProcess, 10000);
+    CloseHandle(afk.hThread);
+    CloseHandle(afk.hProcess);
+    simclient::StopAolSim(aol);
+    DeleteFileA(log.c_str());
+    return 0;
+}
+
+#else
+
+int Run() {
+    sim::Desktop::Reset();
+    simclient::InProcessClient aol(simclient::DemoFixture());
+    aol->SetViewHistoryLimit(5000);
+    auto fill = [&](std::size_t bytes) {
+        while (aol->ViewText().size() < bytes) aol->Say("Bob", kLine60);
+    };
+    std::printf("(simulated desktop; latency and processor share are measured under Wine)\n");
+    for (std::size_t kb : {1, 64}) {
+        fill(kb * 1024);
+        PrintCost(kb == 1 ? "1 KB" : "64 KB", MeasureLooks(2000));
+        Chat1 chat;
+        chat.StartScanning();
+        sim::Desktop::Current().ClearLog();
+        constexpr int kLooks = 100;
+        for (int i = 0; i < kLooks; ++i) chat.Look();
+        const Hwnd view = FindConversationView(FindChatRoom());
+        std::size_t messages = 0;
+        for (const auto& d : sim::Desktop::Current().Log())
+            if (d.window == view) ++messages;
+        std::printf("  messages to the view: %.2f per quiet look\n",
+                    static_cast<double>(messages) / kLooks);
+    }
+    return 0;
+}
+
+#endif
+
+}  // namespace
+
+int main() { return Run(); }
