@@ -126,8 +126,28 @@ std::size_t Chat1::FirstNewLine(const std::vector<Text>& lines) const {
     return 0;
 }
 
+Hwnd Chat1::FindView() {
+    // Finding the room walks the client's windows, which costs more than the
+    // look itself; between full lookups the view found last is used while
+    // it answers. A room that replaces it is found at once (the old view is
+    // gone), one opened in front of it within kLookupEvery looks.
+    if (seen_.view != 0 && baseline_ == false && ++looksSinceLookup_ < chat1::kLookupEvery &&
+        plat::IsWindowVisible(seen_.view))
+        return seen_.view;
+    looksSinceLookup_ = 0;
+    return FindConversationView(FindChatRoom());
+}
+
 void Chat1::Observe(bool baseline) {
-    const Hwnd view = FindConversationView(FindChatRoom());
+    baseline_ = baseline;
+    Hwnd view = FindView();
+    Signature now = TakeSignature(view);
+    if (view != 0 && now.length < 0 && view == seen_.view && looksSinceLookup_ != 0) {
+        // The view found last went away: look the room up afresh.
+        looksSinceLookup_ = 0;
+        view = FindConversationView(FindChatRoom());
+        now = TakeSignature(view);
+    }
     if (view == 0) {
         // No room: the next room's view is all new.
         seen_ = Signature();
@@ -136,7 +156,6 @@ void Chat1::Observe(bool baseline) {
         return;
     }
     const bool sameView = view == seen_.view;
-    const Signature now = TakeSignature(view);
     if (now.length < 0) return;  // the client did not answer: look again later
     if (sameView && now == seen_) return;
 

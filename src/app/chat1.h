@@ -32,6 +32,9 @@ constexpr int kLineScanned = 8;  // speaker's screen name, then the line said
 constexpr double kScanInterval = 0.1;
 // Lines of the previous view kept to find where the new lines begin.
 constexpr std::size_t kAnchorLines = 8;
+// Looks between two full lookups of the room (the view found last is used
+// in between while it is there).
+constexpr int kLookupEvery = 10;
 // Characters of the view's beginning compared per look. With the view's
 // length, a change goes unseen only when lines dropped off the top and new
 // ones together keep the length and the first this many characters, which
@@ -99,6 +102,7 @@ private:
     // Reads the view afresh when it changed and queues its new lines; with
     // baseline set, only remembers what is there.
     void Observe(bool baseline);
+    Hwnd FindView();
     Signature TakeSignature(Hwnd view) const;
     // Index in lines of the first line not seen before.
     std::size_t FirstNewLine(const std::vector<Text>& lines) const;
@@ -112,6 +116,8 @@ private:
     std::vector<Text> anchor_;    // its last lines (at most kAnchorLines)
     std::deque<Line> queue_;      // found, not raised yet
     long fullReads_ = 0;
+    int looksSinceLookup_ = 0;
+    bool baseline_ = false;
 };
 
 // Splits a conversation view's text into its lines (CR LF between lines).
