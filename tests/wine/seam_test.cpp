@@ -28,7 +28,14 @@ protected:
         process_ = new ChildProcess;
         if (!process_->Start(OwnDirectory() + "\\seam_host.exe", "\"" + ToAnsi(caption_) + "\""))
             return;
-        host_ = WaitForWindow([] { return plat::FindWindow("AolSeamHost", &caption_); }, 20);
+        // The host window shows before its children are made: wait for the
+        // last child too, so no test looks before the window is complete.
+        host_ = WaitForWindow(
+            [] {
+                Hwnd host = plat::FindWindow("AolSeamHost", &caption_);
+                return plat::FindWindowEx(host, 0, "SeamGrowList", nullptr) != 0 ? host : 0;
+            },
+            20);
     }
 
     static void TearDownTestSuite() {
