@@ -92,16 +92,6 @@ Chat1::Signature Chat1::TakeSignature(Hwnd view) const {
     if (!SendChecked(view, msg::WM_GETTEXTLENGTH, 0, 0, &length)) return s;
     s.length = length;
     s.head = plat::SendGetText(view, chat1::kSignatureChars + 1, ClientWaitLimit());
-    // Where the view can tell them (one that does not know these messages
-    // answers 0): its line count and where its last line starts. Only
-    // messages that carry numbers are sent, since a line copied into a
-    // buffer is not carried across processes for every kind of control.
-    std::intptr_t count = 0;
-    if (SendChecked(view, msg::EM_GETLINECOUNT, 0, 0, &count) && count > 0) {
-        s.lineCount = count;
-        SendChecked(view, msg::EM_LINEINDEX, static_cast<std::uintptr_t>(count - 1), 0,
-                    &s.lastLineStart);
-    }
     return s;
 }
 

@@ -5,7 +5,8 @@
 //
 // Scanning runs on a timer of the program (no thread): every tick is one
 // look at the room's conversation view. A look that finds the view as it
-// was costs a few small messages, whatever the view's size; only a view
+// was costs two small messages (its length and its first characters),
+// whatever the view's size; only a view
 // that changed is read whole, and the new lines are found after the last
 // lines already seen, so lines that drop off the top are neither lost nor
 // raised twice, and a view replaced by another room's is read afresh.
@@ -87,11 +88,8 @@ private:
         Hwnd view = 0;
         std::intptr_t length = -1;
         Text head;
-        std::intptr_t lineCount = 0;
-        std::intptr_t lastLineStart = 0;
         bool operator==(const Signature& o) const {
-            return view == o.view && length == o.length && head == o.head &&
-                   lineCount == o.lineCount && lastLineStart == o.lastLineStart;
+            return view == o.view && length == o.length && head == o.head;
         }
     };
     struct Line {

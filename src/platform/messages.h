@@ -70,10 +70,4 @@ constexpr std::uint32_t PROCESS_VM_READ = 0x0010;
 constexpr unsigned MB_OK = 0x0000;
 constexpr int IDOK = 1;
 
-// Multi-line edit and rich-text controls: the number of lines, and where a
-// line starts (character index). Both carry numbers only, so they are safe
-// to send to another process.
-constexpr std::uint32_t EM_GETLINECOUNT = 0x00BA;
-constexpr std::uint32_t EM_LINEINDEX = 0x00BB;
-
 }  // namespace aol::msg

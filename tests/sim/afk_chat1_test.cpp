@@ -230,7 +230,7 @@ TEST_F(Chat1Test, AQuietLookCostsTheSameForASmallAndALargeView) {
     EXPECT_EQ(small.fullReads, 0);
     EXPECT_EQ(large.fullReads, 0);
     EXPECT_EQ(small.messages, large.messages);
-    EXPECT_LE(large.messages, 4u);  // length, beginning, and (where answered) two line numbers
+    EXPECT_EQ(large.messages, 2u);  // the length and the beginning
     EXPECT_LE(large.largestRead, static_cast<std::size_t>(chat1::kSignatureChars + 1));
 }
 

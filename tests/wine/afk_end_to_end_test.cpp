@@ -253,10 +253,14 @@ TEST_F(AfkEndToEnd, TheWholeStoryBetweenTwoProcesses) {
             return std::find(s.begin() + static_cast<std::ptrdiff_t>(before), s.end(), Hex(kOff)) != s.end();
         },
         10));
-    Sleep(3000);  // no more minute notices once present
+    // A minute notice that was under way when the button was pressed may
+    // still finish; after that, no more notices while present.
+    Sleep(3000);
     auto afterOff = SaidLines(log);
-    ASSERT_FALSE(afterOff.empty());
-    EXPECT_EQ(afterOff.back(), Hex(kOff));
+    Sleep(3000);
+    EXPECT_EQ(SaidLines(log).size(), afterOff.size());
+    ASSERT_GE(afterOff.size(), 2u);
+    EXPECT_TRUE(afterOff.back() == Hex(kOff) || afterOff[afterOff.size() - 2] == Hex(kOff));
 
     PostMessageA(window_, WM_CLOSE, 0, 0);
     ASSERT_TRUE(SaidFrom(log, afterOff.size(), Hexes({kUnload1, kBanner2, kUnload3})));
