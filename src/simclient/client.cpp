@@ -82,12 +82,12 @@ Client::Client(Host& host, const Fixture& fixture)
     // to the first, so that the area lists them in the fixture's order
     // whether or not a host puts a new MDI child in front.
     std::vector<Hwnd> built;
-    for (const ChildSpec& spec : fixture.children) {
-        switch (spec.type) {
+    for (const ChildSpec& plan : fixture.children) {
+        switch (plan.type) {
         case ChildSpec::Type::Welcome: {
-            Ansi caption = spec.caption.empty()
+            Ansi caption = plan.caption.empty()
                                ? "Welcome, " + screenName_ + "!"
-                               : spec.caption;
+                               : plan.caption;
             welcome_ = host_.Create(Kind::MdiChild, "AOL Child", caption, area_);
             host_.Create(Kind::Icon, "_AOL_Icon", "Top News", welcome_);
             host_.Create(Kind::Icon, "_AOL_Icon", "Channels", welcome_);
@@ -97,24 +97,24 @@ Client::Client(Host& host, const Fixture& fixture)
             break;
         }
         case ChildSpec::Type::Room: {
-            Hwnd window = BuildRoom(spec.caption, spec.richTexts);
+            Hwnd window = BuildRoom(plan.caption, plan.richTexts);
             RoomState& room = rooms_.back();
-            std::vector<Ansi> members = spec.members;
-            if (spec.selfAt >= 0) {
+            std::vector<Ansi> members = plan.members;
+            if (plan.selfAt >= 0) {
                 std::size_t at = std::min<std::size_t>(
-                    static_cast<std::size_t>(spec.selfAt), members.size());
+                    static_cast<std::size_t>(plan.selfAt), members.size());
                 members.insert(members.begin() + static_cast<std::ptrdiff_t>(at),
                                screenName_);
             }
             for (const Ansi& name : members) AddMember(room, name);
             UpdateLabel(room);
-            for (const auto& line : spec.lines) AppendLine(room, line.first, line.second);
+            for (const auto& line : plan.lines) AppendLine(room, line.first, line.second);
             built.push_back(window);
             break;
         }
         case ChildSpec::Type::Other: {
-            Hwnd window = host_.Create(Kind::MdiChild, "AOL Child", spec.caption, area_);
-            for (const std::string& cls : spec.classes) {
+            Hwnd window = host_.Create(Kind::MdiChild, "AOL Child", plan.caption, area_);
+            for (const std::string& cls : plan.classes) {
                 Hwnd part = host_.Create(KindOfClass(cls), cls, "", window);
                 if (KindOfClass(cls) == Kind::ComboBox) host_.ComboEdit(part);
             }

@@ -150,7 +150,7 @@ private:
 
     void BuildFrame();
     Hwnd BuildRoom(const Ansi& name, int richTexts);
-    void BuildOther(const ChildSpec& spec);
+    void BuildOther(const ChildSpec& plan);
     RoomState* FindRoom(Hwnd room);
     const RoomState* FindRoom(Hwnd room) const;
     RoomState* RoomOfWindow(Hwnd anyPart);

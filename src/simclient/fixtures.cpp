@@ -3,29 +3,29 @@
 namespace aol::simclient {
 
 ChildSpec WelcomeChild(const Ansi& caption) {
-    ChildSpec spec;
-    spec.type = ChildSpec::Type::Welcome;
-    spec.caption = caption;
-    return spec;
+    ChildSpec plan;
+    plan.type = ChildSpec::Type::Welcome;
+    plan.caption = caption;
+    return plan;
 }
 
 ChildSpec RoomChild(const Ansi& name, std::vector<Ansi> others, int selfAt,
                     int richTexts) {
-    ChildSpec spec;
-    spec.type = ChildSpec::Type::Room;
-    spec.caption = name;
-    spec.members = std::move(others);
-    spec.selfAt = selfAt;
-    spec.richTexts = richTexts;
-    return spec;
+    ChildSpec plan;
+    plan.type = ChildSpec::Type::Room;
+    plan.caption = name;
+    plan.members = std::move(others);
+    plan.selfAt = selfAt;
+    plan.richTexts = richTexts;
+    return plan;
 }
 
 ChildSpec OtherChild(const Ansi& caption, std::vector<std::string> classes) {
-    ChildSpec spec;
-    spec.type = ChildSpec::Type::Other;
-    spec.caption = caption;
-    spec.classes = std::move(classes);
-    return spec;
+    ChildSpec plan;
+    plan.type = ChildSpec::Type::Other;
+    plan.caption = caption;
+    plan.classes = std::move(classes);
+    return plan;
 }
 
 namespace {
