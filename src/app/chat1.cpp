@@ -8,22 +8,9 @@
 #include "client/window_model.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
+#include "text/text.h"
 
 namespace aol {
-
-std::vector<Text> SplitViewLines(const Text& view) {
-    std::vector<Text> lines;
-    std::size_t start = 0;
-    while (start < view.size()) {
-        std::size_t end = view.find(u'\n', start);
-        if (end == Text::npos) end = view.size();
-        std::size_t stop = end;
-        if (stop > start && view[stop - 1] == u'\r') --stop;
-        lines.push_back(view.substr(start, stop - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 bool ParseChatLine(const Text& line, Text* speaker, Text* text) {
     const std::size_t colon = line.find(u":\t");
@@ -58,7 +45,10 @@ void Chat1::StartScanning() {
     if (scanning_) return;
     scanning_ = true;
     queue_.clear();
-    Observe(true);
+    // What the view holds now was said before: the first read that succeeds
+    // only takes it in.
+    baseline_ = true;
+    Observe();
     if (timer_) timer_(true);
 }
 
@@ -71,7 +61,7 @@ void Chat1::StopScanning() {
 
 void Chat1::Look() {
     if (!scanning_) return;
-    Observe(false);
+    Observe();
     Raise();
 }
 
@@ -121,15 +111,14 @@ Hwnd Chat1::FindView() {
     // look itself; between full lookups the view found last is used while
     // it answers. A room that replaces it is found at once (the old view is
     // gone), one opened in front of it within kLookupEvery looks.
-    if (seen_.view != 0 && baseline_ == false && ++looksSinceLookup_ < chat1::kLookupEvery &&
+    if (seen_.view != 0 && !baseline_ && ++looksSinceLookup_ < chat1::kLookupEvery &&
         plat::IsWindowVisible(seen_.view))
         return seen_.view;
     looksSinceLookup_ = 0;
     return FindConversationView(FindChatRoom());
 }
 
-void Chat1::Observe(bool baseline) {
-    baseline_ = baseline;
+void Chat1::Observe() {
     Hwnd view = FindView();
     Signature now = TakeSignature(view);
     if (view != 0 && now.length < 0 && view == seen_.view && looksSinceLookup_ != 0) {
@@ -143,24 +132,25 @@ void Chat1::Observe(bool baseline) {
         seen_ = Signature();
         seenCount_ = 0;
         anchor_.clear();
+        baseline_ = false;
         return;
     }
-    const bool sameView = view == seen_.view;
     if (now.length < 0) return;  // the client did not answer: look again later
-    if (sameView && now == seen_) return;
+    const bool sameView = view == seen_.view;
+    if (sameView && now == seen_) {
+        baseline_ = false;  // the view is as last read: nothing to take in
+        return;
+    }
 
     // The signature is taken before the text, so a line that comes between
     // the two is read now and still seen as a change at the next look.
     const Text whole = GetText(view);
     if (whole.empty() && now.length > 0) return;  // not read: look again later
-    const std::vector<Text> lines = SplitViewLines(whole);
+    std::vector<Text> lines = SplitLines(whole);
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();  // a closing line break
     ++fullReads_;
-    std::size_t first = 0;
-    if (baseline) {
-        first = lines.size();
-    } else if (sameView) {
-        first = FirstNewLine(lines);
-    }
+    const std::size_t first = baseline_ ? lines.size() : sameView ? FirstNewLine(lines) : 0;
+    baseline_ = false;
     for (std::size_t i = first; i < lines.size(); ++i) {
         Line line;
         if (ParseChatLine(lines[i], &line.speaker, &line.text)) queue_.push_back(std::move(line));

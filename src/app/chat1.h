@@ -97,9 +97,9 @@ private:
         Text text;
     };
 
-    // Reads the view afresh when it changed and queues its new lines; with
-    // baseline set, only remembers what is there.
-    void Observe(bool baseline);
+    // Reads the view afresh when it changed and queues its new lines; while
+    // baseline_ is set, only remembers what is there.
+    void Observe();
     Hwnd FindView();
     Signature TakeSignature(Hwnd view) const;
     // Index in lines of the first line not seen before.
@@ -115,11 +115,9 @@ private:
     std::deque<Line> queue_;      // found, not raised yet
     long fullReads_ = 0;
     int looksSinceLookup_ = 0;
-    bool baseline_ = false;
+    bool baseline_ = false;       // started, the view not taken in yet
 };
 
-// Splits a conversation view's text into its lines (CR LF between lines).
-std::vector<Text> SplitViewLines(const Text& view);
 // A chat line "speaker:<tab>text": false when the line is not of that form.
 bool ParseChatLine(const Text& line, Text* speaker, Text* text);
 

@@ -162,6 +162,24 @@ TEST_F(Chat1Test, LinesSaidWhileStoppedAreNotRaised) {
     EXPECT_EQ(raised_, (std::vector<Raised>{{"Bob", "a"}, {"Bob", "b"}}));
 }
 
+// A start that finds the client not answering still skips what the view
+// held before it: the lines said while stopped are not raised later.
+TEST_F(Chat1Test, AStartWhileTheClientDoesNotAnswerSkipsTheOlderLines) {
+    chat_.StartScanning();
+    Say("Bob", "a");
+    chat_.Look();
+    chat_.StopScanning();
+    Say("Bob", "while stopped");
+    sim::Desktop::Current().SetHung(aol_->Pid(), true);
+    chat_.StartScanning();
+    chat_.Look();
+    sim::Desktop::Current().SetHung(aol_->Pid(), false);
+    chat_.Look();
+    Say("Bob", "b");
+    chat_.Look();
+    EXPECT_EQ(raised_, (std::vector<Raised>{{"Bob", "a"}, {"Bob", "b"}}));
+}
+
 TEST_F(Chat1Test, AHandlerThatLetsMessagesRunKeepsTheOrder) {
     // The scan timer runs in the program's loop; the first event's handler
     // waits (as at a message box) while more lines come and more looks run.
