@@ -240,9 +240,9 @@ Hwnd Client::MemberWindow() const {
 }
 
 Hwnd Client::MemberCheckBox(Hwnd memberWindow) const {
+    Hwnd wanted = memberWindow ? memberWindow : MemberWindow();
     for (const MemberWindowState& m : memberWindows_)
-        if (memberWindow == 0 ? m.window == MemberWindow() : m.window == memberWindow)
-            return m.box;
+        if (m.window == wanted) return m.box;
     return 0;
 }
 
@@ -273,10 +273,7 @@ void Client::AddMember(RoomState& room, const Ansi& name) {
     room.members.push_back(member);
 }
 
-void Client::RemoveMember(RoomState& room, std::size_t index) {
-    Member member = room.members[index];
-    room.members.erase(room.members.begin() + static_cast<std::ptrdiff_t>(index));
-    host_.ListRemove(room.list, static_cast<int>(index));
+void Client::FreeRecords(const Member& member) {
     // The records are cleared before they are given back, so a reader that
     // still holds the old address finds no name there.
     unsigned char zeros[kEntryRecordSize] = {};
@@ -284,6 +281,13 @@ void Client::RemoveMember(RoomState& room, std::size_t index) {
     host_.Write(member.record, zeros, kMemberRecordSize);
     host_.Free(member.entry, kEntryRecordSize);
     host_.Free(member.record, kMemberRecordSize);
+}
+
+void Client::RemoveMember(RoomState& room, std::size_t index) {
+    Member member = room.members[index];
+    room.members.erase(room.members.begin() + static_cast<std::ptrdiff_t>(index));
+    host_.ListRemove(room.list, static_cast<int>(index));
+    FreeRecords(member);
 }
 
 void Client::UpdateLabel(RoomState& room) {
@@ -342,11 +346,16 @@ bool Client::Say(const Ansi& name, const Ansi& text, Hwnd room) {
 
 void Client::AppendLine(RoomState& room, const Ansi& name, const Ansi& text) {
     room.history.push_back(name + ":\t" + text);
-    if (room.history.size() > historyLimit_)
-        room.history.erase(room.history.begin(),
-                           room.history.begin() +
-                               static_cast<std::ptrdiff_t>(room.history.size() - historyLimit_));
+    DropOldLines(room);
     ShowHistory(room);
+}
+
+bool Client::DropOldLines(RoomState& room) {
+    if (room.history.size() <= historyLimit_) return false;
+    room.history.erase(room.history.begin(),
+                       room.history.begin() +
+                           static_cast<std::ptrdiff_t>(room.history.size() - historyLimit_));
+    return true;
 }
 
 void Client::ShowHistory(RoomState& room) {
@@ -360,14 +369,8 @@ void Client::ShowHistory(RoomState& room) {
 
 void Client::SetViewHistoryLimit(std::size_t lines) {
     historyLimit_ = lines == 0 ? 1 : lines;
-    for (RoomState& r : rooms_) {
-        if (r.history.size() > historyLimit_) {
-            r.history.erase(r.history.begin(),
-                            r.history.begin() +
-                                static_cast<std::ptrdiff_t>(r.history.size() - historyLimit_));
-            ShowHistory(r);
-        }
-    }
+    for (RoomState& r : rooms_)
+        if (DropOldLines(r)) ShowHistory(r);
 }
 
 Ansi Client::ViewText(Hwnd room) const {
@@ -410,14 +413,7 @@ void Client::Forget(Hwnd window) {
     if (window == welcome_) welcome_ = 0;
     for (std::size_t i = 0; i < rooms_.size(); ++i) {
         if (rooms_[i].window != window) continue;
-        RoomState& room = rooms_[i];
-        unsigned char zeros[kEntryRecordSize] = {};
-        for (const Member& m : room.members) {
-            host_.Write(m.entry, zeros, kEntryRecordSize);
-            host_.Write(m.record, zeros, kMemberRecordSize);
-            host_.Free(m.entry, kEntryRecordSize);
-            host_.Free(m.record, kMemberRecordSize);
-        }
+        for (const Member& m : rooms_[i].members) FreeRecords(m);
         rooms_.erase(rooms_.begin() + static_cast<std::ptrdiff_t>(i));
         break;
     }
@@ -562,22 +558,9 @@ std::optional<std::intptr_t> Client::Handle(Hwnd window, std::uint32_t message,
         }
         break;  // the box itself keeps the state
     case msg::WM_CLOSE:
-        if (window == welcome_) {
-            Forget(window);
-            break;
-        }
-        for (const RoomState& room : rooms_) {
-            if (room.window == window) {
-                Forget(window);
-                return std::nullopt;
-            }
-        }
-        for (const MemberWindowState& m : memberWindows_) {
-            if (m.window == window) {
-                Forget(window);
-                return std::nullopt;
-            }
-        }
+        // The welcome window, a room or a member window is forgotten (other
+        // windows are not kept); the window's own behaviour then closes it.
+        Forget(window);
         break;
     case msg::WM_COMMAND:
         if (window == frame_) {

@@ -156,7 +156,10 @@ private:
     RoomState* RoomOfWindow(Hwnd anyPart);
     void AddMember(RoomState& room, const Ansi& name);
     void RemoveMember(RoomState& room, std::size_t index);
+    void FreeRecords(const Member& member);
     void AppendLine(RoomState& room, const Ansi& name, const Ansi& text);
+    // Drops the lines past the history limit from the top; true when any.
+    bool DropOldLines(RoomState& room);
     void ShowHistory(RoomState& room);
     void UpdateLabel(RoomState& room);
     void OnEntryEnter(RoomState& room);
