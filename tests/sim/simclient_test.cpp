@@ -461,9 +461,14 @@ TEST_F(SimClient, EventsAreReportedAsHexLines) {
     plat::SendSetText(aol->EntryBox(), u"hi\u00F8", kTimeout);
     SendTo(aol->EntryBox(), msg::WM_CHAR, 13);
     TypeKeyword(u"aol://2719:2-2-Staff Only");
-    EXPECT_EQ(events, (std::vector<std::string>{
-                          "said 6869f8", "keyword " + simclient::HexBytes("aol://2719:2-2-Staff Only"),
-                          "box " + simclient::HexBytes("You are not allowed to enter that room.")}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{
+                  "said 6869f8",
+                  // "aol://2719:2-2-Staff Only"
+                  "keyword 616f6c3a2f2f323731393a322d322d5374616666204f6e6c79",
+                  // "You are not allowed to enter that room."
+                  "box 596f7520617265206e6f7420616c6c6f77656420746f20656e7465722074686174"
+                  "20726f6f6d2e"}));
 }
 
 }  // namespace
