@@ -127,10 +127,29 @@ TEST(DriverTest, BadCallsEndWithStatusTwoAndOneLineOnStandardError) {
 }
 
 TEST(DriverTest, BadCallDoesNotReachTheClient) {
-    // The arguments are checked before the routine runs: nothing is said.
-    Outcome o = Drive({"--transcript", "ChatSendLines", "hello there", "x"});
-    EXPECT_EQ(o.status, kExitBadCall);
-    EXPECT_EQ(o.out, "");
+    // The arguments are checked before any client is started: the desktop
+    // set up here is still the current one afterwards, so no simulated
+    // client ran and nothing was said.
+    const std::vector<std::vector<std::string>> calls = {
+        {"--transcript", "ChatSendLines", "hello there", "x"},  // too many
+        {"-e", "ChatSend", "\\q"},                              // bad escape
+        {"ChatSend", "\xFF"},                                   // not UTF-8
+        {"IgnoreByIndex", "one"},                               // not a number
+    };
+    for (const auto& call : calls) {
+        sim::Desktop& desk = sim::Desktop::Reset();
+        Hwnd marker = desk.CreateWindow(desk.ProgramPid(), "DriverTestMarker", "", 0,
+                                        sim::Behaviour::Plain);
+        desk.Advance(5.0);
+        Outcome o = Drive(call);
+        EXPECT_EQ(o.status, kExitBadCall) << call[1];
+        EXPECT_EQ(o.out, "") << call[1];
+        // A fresh desktop would start at 0 s and hold no marker.
+        sim::Desktop& after = sim::Desktop::Current();
+        EXPECT_GT(after.Now(), 4.0) << call[1];
+        EXPECT_TRUE(after.Exists(marker) && after.ClassName(marker) == "DriverTestMarker")
+            << call[1];
+    }
 }
 
 TEST(DriverTest, TextResultsFromTheClient) {
