@@ -3,8 +3,8 @@
 #include <string>
 
 #include "chat/chat_room.h"
+#include "client/actions.h"
 #include "client/primitives.h"
-#include "client/settings.h"
 #include "client/wait.h"
 #include "client/window_model.h"
 #include "platform/messages.h"
@@ -45,11 +45,6 @@ void LetClickSettle(Hwnd box) {
     }
 }
 
-Text DecimalText(std::int32_t value) {
-    const std::string digits = std::to_string(value);
-    return Text(digits.begin(), digits.end());
-}
-
 }  // namespace
 
 std::int32_t RoomCount() {
@@ -62,7 +57,7 @@ std::int32_t AnnounceRoomCount() {
     const std::int32_t count = RoomCount();
     ChatSend(kRoomCountBanner);
     Pause(0);
-    ChatSend(kRoomCountPrefix + DecimalText(count) + kRoomCountSuffix);
+    ChatSend(kRoomCountPrefix + FromAnsi(std::to_string(count)) + kRoomCountSuffix);
     return count;
 }
 
@@ -106,7 +101,7 @@ void IgnoreByIndex(std::int32_t index) {
     if (!ticked) return;  // the member window stays open
 
     LetMessagesRun();
-    Post(member, msg::WM_CLOSE, 0, 0);
+    CloseWindow(member);
 }
 
 }  // namespace aol

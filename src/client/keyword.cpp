@@ -1,6 +1,7 @@
 #include "client/keyword.h"
 
 #include "chat/chat_room.h"
+#include "client/actions.h"
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/wait.h"
@@ -29,14 +30,6 @@ MessageBoxLook FindClientMessageBox() {
     look.box = plat::FindWindow(cls::kDialog, &kMessageBoxCaption);
     if (look.box != 0) look.ok = plat::FindWindowEx(look.box, 0, cls::kButton, &kOkCaption);
     return look;
-}
-
-void PressSpaceTwice(Hwnd button) {
-    if (button == 0) return;
-    for (int press = 0; press < 2; ++press) {
-        Send(button, msg::WM_KEYDOWN, msg::VK_SPACE, 0);
-        Send(button, msg::WM_KEYUP, msg::VK_SPACE, 0);
-    }
 }
 
 }  // namespace
@@ -86,7 +79,8 @@ void WaitForRoom(Text& roomName) {
         // Each round presses the button of the previous look, then looks
         // again; the box is gone when neither it nor its button is found.
         const bool gone = WaitFor([&] {
-            PressSpaceTwice(last.ok);
+            PressSpace(last.ok);
+            PressSpace(last.ok);
             last = FindClientMessageBox();
             return last.box == 0 && last.ok == 0;
         });
