@@ -70,9 +70,6 @@ public:
     void Chat1Event(int event, const std::vector<Text>& args);
     void Chat1LineScanned(const Text& speaker, const Text& line);
 
-    bool Gone() const { return gone_; }
-    bool Closing() const { return closing_; }
-
 private:
     // The member's screen name as GetScreenName gives it now, lower-cased.
     Text Name() const;

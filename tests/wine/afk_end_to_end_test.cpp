@@ -284,14 +284,17 @@ TEST_F(AfkEndToEnd, TheClientGoesAwayAndComesBackWhileTheMemberIsAway) {
     EXPECT_TRUE(WindowsOf(afk_.ProcessId(), "#32770").empty()) << "afk.exe showed a box";
 
     StartClient(second);
-    // The next notices reach the new room: the counter went on meanwhile.
+    // The next notices reach the new room: the counter went on meanwhile
+    // (by how much depends on how long the restart took).
+    std::vector<std::string> laterNotices;
+    for (int n = 2; n <= 500; ++n) laterNotices.push_back(Hex(Minute1(FromUtf8(std::to_string(n)))));
     ASSERT_TRUE(Eventually(
         [&] {
             auto s = SaidLines(second);
             for (std::size_t i = 0; i + 1 < s.size(); ++i)
-                for (int n = 2; n <= 9; ++n)
-                    if (s[i] == Hex(Minute1(FromUtf8(std::to_string(n)))) && s[i + 1] == Hex(kMinute2))
-                        return true;
+                if (s[i + 1] == Hex(kMinute2) &&
+                    std::find(laterNotices.begin(), laterNotices.end(), s[i]) != laterNotices.end())
+                    return true;
             return false;
         },
         15));
