@@ -30,7 +30,6 @@ constexpr UINT kHangMessage = WM_APP + 2;
 
 HANDLE g_log = INVALID_HANDLE_VALUE;
 Client* g_client = nullptr;
-Win32Host* g_hostPtr = nullptr;
 std::vector<Ansi> g_linkMembers;
 
 // Appends one line to the log file; each line is written with one append,
@@ -198,7 +197,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         return 3;
     }
     Win32Host host(instance);
-    g_hostPtr = &host;
     Client client(host, *fixture);
     g_client = &client;
     client.SetEventSink(LogLine);
