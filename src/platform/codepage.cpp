@@ -59,19 +59,23 @@ Text FromUtf8(const std::string& utf8) {
         else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
         else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
         else { out.push_back(u'\uFFFD'); ++i; continue; }
-        if (i + static_cast<std::size_t>(extra) >= utf8.size()) {  // cut short
-            out.push_back(u'\uFFFD');
-            break;
-        }
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char d = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            if ((d & 0xC0) != 0x80) { ok = false; break; }
+        // A sequence cut short by the end or by a byte that does not
+        // continue it gives one replacement character for the bytes it had;
+        // the next byte is read afresh.
+        std::size_t k = 1;
+        for (; k <= static_cast<std::size_t>(extra) && i + k < utf8.size(); ++k) {
+            unsigned char d = static_cast<unsigned char>(utf8[i + k]);
+            if ((d & 0xC0) != 0x80) break;
             cp = (cp << 6) | (d & 0x3F);
         }
-        if (!ok) { out.push_back(u'\uFFFD'); ++i; continue; }
-        i += static_cast<std::size_t>(extra) + 1;
-        if (cp >= 0x10000) {
+        i += k;
+        if (k <= static_cast<std::size_t>(extra)) {
+            out.push_back(u'\uFFFD');
+            continue;
+        }
+        if (cp > 0x10FFFF) {  // past the last code point: no surrogate pair holds it
+            out.push_back(u'\uFFFD');
+        } else if (cp >= 0x10000) {
             cp -= 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
             out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
