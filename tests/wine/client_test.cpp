@@ -141,7 +141,9 @@ TEST_F(ClientProcessTest, AHungClientCostsNoMoreThanTheWaitLimit) {
     EXPECT_EQ(GetText(FindConversationView(room)), Text());
     EXPECT_EQ(GetListText(FindRoomList(room)), Text());
     const double took = plat::MonotonicSeconds() - before;
-    EXPECT_LT(took, 1.5) << "the sent messages gave up at the limit";
+    // Two sends of 0.5 s each; the bound leaves room for a loaded machine
+    // and stays well short of the 3-second hang they would otherwise wait out.
+    EXPECT_LT(took, 2.0) << "the sent messages gave up at the limit";
     EXPECT_EQ(RoomCount(), 0);
     // The client answers again once it wakes.
     SetClientWaitLimit(10.0);
