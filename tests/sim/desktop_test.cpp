@@ -355,29 +355,39 @@ TEST_F(DesktopTest, ListGetTextSurvivesAnEntryThatGrowsBetweenTheTwoMessages) {
     EXPECT_EQ(text, T("Guest") + Text(200, u'x'));
 }
 
-// A list that answers in UTF-16 (a wide window) is read right too.
+// A list that answers in UTF-16 (a wide window) is read right too: also a
+// one-character entry, and one with a zero byte inside a character.
 TEST_F(DesktopTest, ListGetTextReadsAWideAnswer) {
-    const std::u16string wide = u"\u00C5sa \u20AC";
-    Hwnd list = desk->CreateWindow(
-        client, "_AOL_Listbox", "", frame, Behaviour::ListBox,
-        [&](Hwnd, std::uint32_t m, std::uintptr_t wp,
-            std::intptr_t lp) -> std::optional<std::intptr_t> {
-            if (wp != 0) return msg::LB_ERR;
-            if (m == msg::LB_GETTEXTLEN) return static_cast<std::intptr_t>(wide.size());
-            if (m == msg::LB_GETTEXT) {
-                auto* out = reinterpret_cast<unsigned char*>(lp);
-                for (std::size_t i = 0; i <= wide.size(); ++i) {
-                    char16_t c = i < wide.size() ? wide[i] : 0;
-                    out[2 * i] = static_cast<unsigned char>(c & 0xFF);
-                    out[2 * i + 1] = static_cast<unsigned char>(c >> 8);
+    const std::u16string cases[] = {u"\u00C5sa \u20AC", u"\u20AC", u"\u20AC\u0100",
+                                    u"\u0100\u0100\u0100"};
+    for (const std::u16string& wide : cases) {
+        Hwnd list = desk->CreateWindow(
+            client, "_AOL_Listbox", "", frame, Behaviour::ListBox,
+            [&](Hwnd, std::uint32_t m, std::uintptr_t wp,
+                std::intptr_t lp) -> std::optional<std::intptr_t> {
+                if (wp != 0) return msg::LB_ERR;
+                if (m == msg::LB_GETTEXTLEN) return static_cast<std::intptr_t>(wide.size());
+                if (m == msg::LB_GETTEXT) {
+                    auto* out = reinterpret_cast<unsigned char*>(lp);
+                    for (std::size_t i = 0; i <= wide.size(); ++i) {
+                        char16_t c = i < wide.size() ? wide[i] : 0;
+                        out[2 * i] = static_cast<unsigned char>(c & 0xFF);
+                        out[2 * i + 1] = static_cast<unsigned char>(c >> 8);
+                    }
+                    return static_cast<std::intptr_t>(wide.size());
                 }
-                return static_cast<std::intptr_t>(wide.size());
-            }
-            return std::nullopt;
-        });
+                return std::nullopt;
+            });
+        Text text;
+        ASSERT_TRUE(plat::ListGetText(list, 0, &text, 1.0)) << ToUtf8(wide);
+        EXPECT_EQ(text, wide) << ToUtf8(wide);
+    }
+    // A one-byte ANSI entry stays ANSI.
+    Hwnd ansi = desk->CreateWindow(client, "_AOL_Listbox", "", frame, Behaviour::ListBox);
+    desk->Items(ansi) = {{"\x95", 0}};
     Text text;
-    ASSERT_TRUE(plat::ListGetText(list, 0, &text, 1.0));
-    EXPECT_EQ(text, wide);
+    ASSERT_TRUE(plat::ListGetText(ansi, 0, &text, 1.0));
+    EXPECT_EQ(text, u"\u2022");
 }
 
 // ---- Clock and timers

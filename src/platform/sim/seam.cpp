@@ -27,9 +27,12 @@ constexpr std::size_t kListSlack = 256;
 constexpr int kListTries = 3;
 
 // True when the buffer holds n UTF-16 units and their terminator, none of
-// them zero: the answer of a list that speaks UTF-16.
+// them zero: the answer of a list that speaks UTF-16. An ANSI answer of two
+// or more bytes never looks so (its terminator and the zeros after it make
+// a zero unit); one byte and its terminator do, and are taken as ANSI.
 bool LooksWide(const std::vector<char>& buffer, std::size_t n) {
-    if ((n + 1) * 2 > buffer.size()) return false;
+    if (n == 0 || (n + 1) * 2 > buffer.size()) return false;
+    if (n == 1 && buffer[1] == 0) return false;
     for (std::size_t i = 0; i < n; ++i) {
         if (buffer[2 * i] == 0 && buffer[2 * i + 1] == 0) return false;
     }
@@ -129,7 +132,7 @@ bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
         const std::size_t n = static_cast<std::size_t>(answer);
         const std::size_t ansiLength = static_cast<std::size_t>(
             std::find(buffer.begin(), buffer.end(), '\0') - buffer.begin());
-        const bool wide = ansiLength < n && LooksWide(buffer, n);
+        const bool wide = LooksWide(buffer, n);
         const bool fits = wide || n < buffer.size();
         if (!fits && attempt + 1 < kListTries) {
             length = answer;  // the entry grew past the buffer: ask again
