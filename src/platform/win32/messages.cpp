@@ -112,8 +112,9 @@ bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
     // another process in UTF-16 even to an ANSI sender, gives the same bytes.
     // The buffer holds twice the announced length and more, so neither an
     // ANSI nor a UTF-16 answer, nor one that grew a little after the length
-    // was asked, can overrun it; an answer longer than announced is read
-    // again with its new length. Under Wine LB_GETTEXT to another process
+    // was asked, can overrun it; an answer that fills the whole buffer may
+    // be cut and is read again with its new length. Under Wine LB_GETTEXT to
+    // another process
     // waits for a hung receiver whatever its time limit; the length query
     // just before it, which does time out, keeps a hung list from being
     // asked.
@@ -132,12 +133,12 @@ bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
         if (answer < 0) return false;  // the entry went away meanwhile
         std::size_t read = 0;
         while (read < capacity - 1 && buffer[read] != L'\0') ++read;
-        if (read <= static_cast<std::size_t>(length) || attempt == kAttempts - 1) {
+        if (read < capacity - 1 || attempt == kAttempts - 1) {
             if (text != nullptr)
                 text->assign(reinterpret_cast<const char16_t*>(buffer.data()), read);
             return true;
         }
-        // The entry grew since its length was asked: ask again.
+        // The entry grew past the buffer since its length was asked: ask again.
         long again = ListTextLength(window, index, timeoutSeconds);
         if (again < 0) return false;
         length = again > static_cast<long>(read) ? again : static_cast<long>(read);
