@@ -152,11 +152,18 @@ TEST_F(SeamHostTest, TextMessagesConvertToAndFromTheAnsiCodePage) {
 TEST_F(SeamHostTest, SendGivesUpOnAHungReceiverWithinItsTimeout) {
     Hwnd edit = Child("Edit");
     ASSERT_NE(edit, 0u);
-    // The host's thread sleeps for 3 s and handles nothing meanwhile.
+    // The host's thread sleeps for 3 s and handles nothing meanwhile. A busy
+    // machine may take a while to get the host there: wait until it stops
+    // answering.
     ASSERT_TRUE(plat::PostMessage(host_, WM_APP + 1, 3000, 0));
-    Sleep(100);
-    const double before = plat::MonotonicSeconds();
     std::intptr_t result = 77;
+    const double giveUp = plat::MonotonicSeconds() + 10;
+    while (plat::SendMessage(edit, WM_GETTEXTLENGTH, 0, 0, &result, 0.05)) {
+        ASSERT_LT(plat::MonotonicSeconds(), giveUp) << "the host never stopped answering";
+        Sleep(5);
+    }
+    const double before = plat::MonotonicSeconds();
+    result = 77;
     EXPECT_FALSE(plat::SendMessage(edit, WM_GETTEXTLENGTH, 0, 0, &result, 0.3));
     const double took = plat::MonotonicSeconds() - before;
     EXPECT_EQ(result, 0);
