@@ -858,6 +858,8 @@ void Desktop::Advance(double seconds) {
         Idle(target - impl_->now);
         if (impl_->now <= before) impl_->now = target;  // no progress left to make
     }
+    // The steps need not add up exactly: end on the target, not a hair short.
+    if (impl_->now < target) impl_->now = target;
 }
 
 void Desktop::At(double at, std::function<void()> action) {
