@@ -12,8 +12,8 @@
 namespace aol {
 
 struct Win32Form1Options {
-    unsigned timer1Milliseconds = 60000;
-    unsigned scanMilliseconds = 100;
+    unsigned timer1Milliseconds = static_cast<unsigned>(kTimer1Interval * 1000);
+    unsigned scanMilliseconds = static_cast<unsigned>(chat1::kScanInterval * 1000 + 0.5);
 };
 
 class Win32Form1 : public Form1Face {
