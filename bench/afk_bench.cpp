@@ -20,10 +20,10 @@
 #include "client/window_model.h"
 
 #ifdef _WIN32
-#include <fstream>
 #include <sstream>
 
 #include "platform/win32/win32.h"
+#include "simclient/client.h"
 #include "simclient/control.h"
 #else
 #include "platform/sim/desktop.h"
@@ -91,12 +91,6 @@ std::string WindowsPath(std::string path) {
     return path;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 std::size_t Count(const std::string& haystack, const std::string& needle) {
     std::size_t n = 0;
@@ -106,15 +100,7 @@ std::size_t Count(const std::string& haystack, const std::string& needle) {
     return n;
 }
 
-std::string Hex(const Text& line) {
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char b : ToAnsi(line)) {
-        hex += digits[b >> 4];
-        hex += digits[b & 15];
-    }
-    return hex;
-}
+std::string Hex(const Text& line) { return simclient::HexBytes(ToAnsi(line)); }
 
 HWND TopWindowOf(DWORD pid, const char* cls) {
     for (HWND w = FindWindowExA(nullptr, nullptr, cls, nullptr); w;
@@ -147,10 +133,10 @@ double CpuSecondsOf(const std::string& program) {
     do {
         const std::string pid = entry.cFileName;
         if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::string cmdline = ReadFile("Z:\\proc\\" + pid + "\\cmdline");
+        std::string cmdline = simclient::ReadWholeFile("Z:\\proc\\" + pid + "\\cmdline");
         std::replace(cmdline.begin(), cmdline.end(), '\0', ' ');
         if (cmdline.find(program) == std::string::npos) continue;
-        const std::string stat = ReadFile("Z:\\proc\\" + pid + "\\stat");
+        const std::string stat = simclient::ReadWholeFile("Z:\\proc\\" + pid + "\\stat");
         const std::size_t close = stat.rfind(')');
         if (close == std::string::npos) continue;
         std::istringstream fields(stat.substr(close + 2));
@@ -205,18 +191,18 @@ int Run() {
     HWND form = nullptr;
     Until([&] { return (form = TopWindowOf(afk.dwProcessId, "AfkForm")) != nullptr; }, 20);
     const std::string on = "said " + Hex(u"</b></u></i><font face=arial>\u2022\u00F7\u2022 r\u00EA\u00E5\u0161\u00F8\u00F1: [reason?] \u2022\u00F7\u2022");
-    Until([&] { return Count(ReadFile(log), "said ") >= 3; }, 10);
+    Until([&] { return Count(simclient::ReadWholeFile(log), "said ") >= 3; }, 10);
     PostMessageA(FindWindowExA(form, nullptr, "Button", "afk on"), BM_CLICK, 0, 0);
-    Until([&] { return ReadFile(log).find(on) != std::string::npos; }, 10);
+    Until([&] { return simclient::ReadWholeFile(log).find(on) != std::string::npos; }, 10);
 
     const std::string reply = "said " + Hex(u"\u2022\u00F7\u2022 <u>Bob</u> \u00FF\u00F8\u00FBr m\u00EA\u0161\u0161\u00E5g\u00E9 w\u00E5\u0161 r\u00E8\u00E7\u00F8rd\u00EAd \u2022\u00F7\u2022");
     std::vector<double> latencies;
     constexpr int kLines = 25;
     for (int i = 0; i < kLines; ++i) {
-        const std::size_t before = Count(ReadFile(log), reply);
+        const std::size_t before = Count(simclient::ReadWholeFile(log), reply);
         const auto said = Clock::now();
         simclient::SendControl(aol, "say Bob .JoeSmith ping " + std::to_string(i));
-        if (!Until([&] { return Count(ReadFile(log), reply) > before; }, 5)) continue;
+        if (!Until([&] { return Count(simclient::ReadWholeFile(log), reply) > before; }, 5)) continue;
         latencies.push_back(Seconds(said, Clock::now()) * 1000);
         for (int box = 0; box < 2; ++box) {
             HWND b = nullptr;

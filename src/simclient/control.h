@@ -25,6 +25,8 @@
 #undef MessageBox
 #undef PlaySound
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,14 @@ constexpr const char* kControlClass = "AolSimControl";
 constexpr ULONG_PTR kControlTag = 0x414F4C53;  // "AOLS"
 
 inline HWND FindControlWindow() { return FindWindowA(kControlClass, nullptr); }
+
+// A file read whole as it stands now, such as aolsim.exe's log (--log).
+inline std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
 
 // Sends one command (UTF-8 text) to a control window. True when aolsim.exe
 // took it; false when there is no such window, it did not answer within

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -17,6 +16,7 @@
 #include "wine/child_process.h"
 
 #if defined(AOL_SIMCLIENT_EXE) && defined(AOL_AFK_EXE)
+#include "simclient/client.h"
 #include "simclient/control.h"
 #endif
 
@@ -47,27 +47,13 @@ const Text kMinute2 = u"\u2022\u00F7\u2022 r\u00EA\u00E5\u0161\u00F8\u00F1: [rea
 const Text kOff = u"\u2022\u00F7\u2022 \u00E5\u0192k \u00F8\u0192\u0192\u2022\u00F7\u2022";
 const Text kReplyBob = u"\u2022\u00F7\u2022 <u>Bob</u> \u00FF\u00F8\u00FBr m\u00EA\u0161\u0161\u00E5g\u00E9 w\u00E5\u0161 r\u00E8\u00E7\u00F8rd\u00EAd \u2022\u00F7\u2022";
 
-std::string Hex(const Text& line) {
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char b : ToAnsi(line)) {
-        hex += digits[b >> 4];
-        hex += digits[b & 15];
-    }
-    return hex;
-}
+std::string Hex(const Text& line) { return simclient::HexBytes(ToAnsi(line)); }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 // The lines said, in order, from aolsim's log.
 std::vector<std::string> SaidLines(const std::string& log) {
     std::vector<std::string> said;
-    std::istringstream in(ReadFile(log));
+    std::istringstream in(simclient::ReadWholeFile(log));
     std::string line;
     while (std::getline(in, line))
         if (line.rfind("said ", 0) == 0) said.push_back(line.substr(5));

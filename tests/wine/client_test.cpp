@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "chat/chat_room.h"
@@ -18,6 +16,7 @@
 #include "wine/child_process.h"
 
 #ifdef AOL_SIMCLIENT_EXE
+#include "simclient/client.h"
 #include "simclient/control.h"
 #endif
 
@@ -29,22 +28,8 @@ namespace {
 using wine_tests::WindowsPath;
 
 // The exact bytes as aolsim.exe writes them in its log: lower-case hex.
-std::string Hex(const Ansi& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char b : bytes) {
-        hex += digits[b >> 4];
-        hex += digits[b & 15];
-    }
-    return hex;
-}
+std::string Hex(const Ansi& bytes) { return simclient::HexBytes(bytes); }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 // One aolsim.exe with the demo fixture for the whole suite: the welcome
 // window of JoeSmith and the room "Town Square" with Bob, JoeSmith, Ann and
@@ -77,7 +62,7 @@ protected:
     static bool LogHas(const std::string& line) {
         const double until = plat::MonotonicSeconds() + 5;
         do {
-            if (ReadFile(log_).find(line + "\n") != std::string::npos) return true;
+            if (simclient::ReadWholeFile(log_).find(line + "\n") != std::string::npos) return true;
             Sleep(20);
         } while (plat::MonotonicSeconds() < until);
         return false;

@@ -3,8 +3,6 @@
 // running as a separate Windows program (aolsim.exe).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "wine/child_process.h"
 
 #ifdef AOL_SIMCLIENT_EXE
+#include "simclient/client.h"
 #include "simclient/control.h"
 #endif
 
@@ -31,22 +30,8 @@ namespace {
 
 using wine_tests::WindowsPath;
 
-std::string Hex(const Ansi& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char b : bytes) {
-        hex += digits[b >> 4];
-        hex += digits[b & 15];
-    }
-    return hex;
-}
+std::string Hex(const Ansi& bytes) { return simclient::HexBytes(bytes); }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 std::size_t CountOf(const std::string& text, const std::string& line) {
     std::size_t count = 0;
@@ -82,12 +67,12 @@ protected:
     bool LogHas(const std::string& line) const {
         const double until = plat::MonotonicSeconds() + 5;
         do {
-            if (ReadFile(log_).find(line + "\n") != std::string::npos) return true;
+            if (simclient::ReadWholeFile(log_).find(line + "\n") != std::string::npos) return true;
             Sleep(20);
         } while (plat::MonotonicSeconds() < until);
         return false;
     }
-    std::string Log() const { return ReadFile(log_); }
+    std::string Log() const { return simclient::ReadWholeFile(log_); }
 
     // Lets the client catch up: a control command is handled after every
     // message posted to it before.
