@@ -3,27 +3,9 @@
 // The commands are listed in src/simclient/README.md.
 #pragma once
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-
-// The library's seam has functions of these names; this header calls the
-// A forms itself, so the A/W-selecting macros can go.
-#undef FindWindow
-#undef FindWindowEx
-#undef GetWindowText
-#undef GetWindowTextLength
-#undef SendMessage
-#undef PostMessage
-#undef GetMenuString
-#undef GetPrivateProfileString
-#undef WritePrivateProfileString
-#undef MessageBox
-#undef PlaySound
+// The Windows headers, without the macros that would rename the seam's
+// functions of the same names.
+#include "platform/win32/win32.h"
 
 #include <fstream>
 #include <sstream>
