@@ -29,6 +29,28 @@ inline std::string ReadWholeFile(const std::string& path) {
     return all.str();
 }
 
+// A log path of its own for one aolsim.exe (--log): NAME_<pid>.log in the
+// temporary folder, removed if an earlier run left it.
+inline std::string FreshLogPath(const std::string& name) {
+    char directory[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, directory);
+    std::string path =
+        std::string(directory) + name + "_" + std::to_string(GetCurrentProcessId()) + ".log";
+    DeleteFileA(path.c_str());
+    return path;
+}
+
+// Waits until the log holds the whole line, or timeoutMs passes.
+inline bool LogHasLine(const std::string& log, const std::string& line,
+                       unsigned timeoutMs = 5000) {
+    const ULONGLONG until = GetTickCount64() + timeoutMs;
+    for (;;) {
+        if (ReadWholeFile(log).find(line + "\n") != std::string::npos) return true;
+        if (GetTickCount64() > until) return false;
+        Sleep(20);
+    }
+}
+
 // Sends one command (UTF-8 text) to a control window. True when aolsim.exe
 // took it; false when there is no such window, it did not answer within
 // timeoutMs (for example while it hangs), or the command was not understood.

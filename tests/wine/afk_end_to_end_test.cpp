@@ -75,14 +75,6 @@ bool Eventually(const std::function<bool()>& condition, double seconds) {
     return true;
 }
 
-std::string TempLog(const std::string& name) {
-    char directory[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, directory);
-    std::string path = std::string(directory) + name + "_" + std::to_string(GetCurrentProcessId()) + ".log";
-    DeleteFileA(path.c_str());
-    return path;
-}
-
 // Top-level windows of a class that belong to a process.
 struct WindowSearch {
     DWORD pid;
@@ -193,7 +185,7 @@ protected:
 };
 
 TEST_F(AfkEndToEnd, TheWholeStoryBetweenTwoProcesses) {
-    const std::string log = TempLog("afk_e2e");
+    const std::string log = simclient::FreshLogPath("afk_e2e");
     StartClient(log);
     StartAfk();
     EXPECT_EQ(Caption(window_), "afk \xB2");
@@ -256,8 +248,8 @@ TEST_F(AfkEndToEnd, TheWholeStoryBetweenTwoProcesses) {
 }
 
 TEST_F(AfkEndToEnd, TheClientGoesAwayAndComesBackWhileTheMemberIsAway) {
-    const std::string first = TempLog("afk_e2e_first");
-    const std::string second = TempLog("afk_e2e_second");
+    const std::string first = simclient::FreshLogPath("afk_e2e_first");
+    const std::string second = simclient::FreshLogPath("afk_e2e_second");
     StartClient(first);
     StartAfk();
     ASSERT_TRUE(SaidFrom(first, 0, Hexes({kLoad1, kBanner2, kLoad3})));

@@ -37,11 +37,7 @@ std::string Hex(const Ansi& bytes) { return simclient::HexBytes(bytes); }
 class ClientProcessTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char directory[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, directory);
-        log_ = std::string(directory) + "aolsim_wine_tests_" +
-               std::to_string(GetCurrentProcessId()) + ".log";
-        DeleteFileA(log_.c_str());
+        log_ = simclient::FreshLogPath("aolsim_wine_tests");
         process_ = simclient::StartAolSim(WindowsPath(AOL_SIMCLIENT_EXE),
                                           "--fixture demo --log \"" + log_ + "\"");
     }
@@ -59,14 +55,7 @@ protected:
     void TearDown() override { SetClientWaitLimit(kDefaultClientWaitLimit); }
 
     // Waits until the log holds the line, or a few seconds pass.
-    static bool LogHas(const std::string& line) {
-        const double until = plat::MonotonicSeconds() + 5;
-        do {
-            if (simclient::ReadWholeFile(log_).find(line + "\n") != std::string::npos) return true;
-            Sleep(20);
-        } while (plat::MonotonicSeconds() < until);
-        return false;
-    }
+    static bool LogHas(const std::string& line) { return simclient::LogHasLine(log_, line); }
 
     static std::string log_;
     static simclient::AolSimProcess process_;

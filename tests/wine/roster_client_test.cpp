@@ -46,11 +46,7 @@ std::size_t CountOf(const std::string& text, const std::string& line) {
 class ClientRosterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char directory[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, directory);
-        log_ = std::string(directory) + "aolsim_roster_" + std::to_string(GetCurrentProcessId()) +
-               ".log";
-        DeleteFileA(log_.c_str());
+        log_ = simclient::FreshLogPath("aolsim_roster");
         process_ = simclient::StartAolSim(WindowsPath(AOL_SIMCLIENT_EXE),
                                           "--fixture demo --log \"" + log_ + "\"");
         ASSERT_TRUE(process_.running()) << "aolsim.exe did not start";
@@ -64,14 +60,7 @@ protected:
     }
 
     // Waits until the log holds the line, or a few seconds pass.
-    bool LogHas(const std::string& line) const {
-        const double until = plat::MonotonicSeconds() + 5;
-        do {
-            if (simclient::ReadWholeFile(log_).find(line + "\n") != std::string::npos) return true;
-            Sleep(20);
-        } while (plat::MonotonicSeconds() < until);
-        return false;
-    }
+    bool LogHas(const std::string& line) const { return simclient::LogHasLine(log_, line); }
     std::string Log() const { return simclient::ReadWholeFile(log_); }
 
     // Lets the client catch up: a control command is handled after every
