@@ -22,6 +22,7 @@
 #ifdef _WIN32
 #include <sstream>
 
+#include "platform/codepage.h"
 #include "platform/win32/win32.h"
 #include "simclient/client.h"
 #include "simclient/control.h"

@@ -51,7 +51,7 @@ void IdleCost(double limit) {
     const double wall0 = aol::plat::MonotonicSeconds();
     const bool found = aol::WaitFor([&] {
         ++passes;
-        return aol::plat::FindWindow("AolBenchNever", &caption) != 0;
+        return aol::plat::FindTopWindow("AolBenchNever", &caption) != 0;
     });
     const double wall = aol::plat::MonotonicSeconds() - wall0;
     const double cpu = ProcessCpuSeconds() - cpu0;
@@ -101,7 +101,7 @@ void AppearanceLatency(int rounds) {
         std::thread shower(ShowTargetLater, delay, &createdAt);
         double seenAt = 0;
         const bool found = aol::WaitFor([&] {
-            if (aol::plat::FindWindow("AolBenchTarget", &caption) == 0) return false;
+            if (aol::plat::FindTopWindow("AolBenchTarget", &caption) == 0) return false;
             seenAt = aol::plat::MonotonicSeconds();
             return true;
         });

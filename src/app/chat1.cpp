@@ -112,7 +112,7 @@ Hwnd Chat1::FindView() {
     // it answers. A room that replaces it is found at once (the old view is
     // gone), one opened in front of it within kLookupEvery looks.
     if (seen_.view != 0 && !baseline_ && ++looksSinceLookup_ < chat1::kLookupEvery &&
-        plat::IsWindowVisible(seen_.view))
+        plat::IsShown(seen_.view))
         return seen_.view;
     looksSinceLookup_ = 0;
     return FindConversationView(FindChatRoom());

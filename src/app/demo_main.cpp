@@ -15,6 +15,7 @@
 
 #include "app/form1.h"
 #include "app/sim_form1.h"
+#include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/sim/desktop.h"
@@ -102,7 +103,7 @@ void Type(Hwnd box, const Text& text) {
     plat::SendSetText(box, Text(), 1.0);
     for (char16_t c : text) {
         const Ansi b = ToAnsi(Text(1, c));
-        plat::PostMessage(box, msg::WM_CHAR, static_cast<unsigned char>(b[0]), 0);
+        plat::PostToWindow(box, msg::WM_CHAR, static_cast<unsigned char>(b[0]), 0);
     }
 }
 
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
                     PostClick(afk.Command2()); }},
         {196, [&] { aol->Say("Bob", "wb JoeSmith"); }},
         {200, [&] { Story("the member closes the AFK window");
-                    plat::PostMessage(afk.Window(), msg::WM_CLOSE, 0, 0); }},
+                    plat::PostToWindow(afk.Window(), msg::WM_CLOSE, 0, 0); }},
     };
     for (const Step& step : steps) desk.At(started + step.at, step.act);
     desk.Advance(started + 206 - desk.Now());

@@ -5,6 +5,7 @@
 #include "app/match.h"
 #include "chat/chat_room.h"
 #include "client/primitives.h"
+#include "platform/codepage.h"
 #include "text/text.h"
 
 namespace aol {

@@ -2,6 +2,7 @@
 
 #include "app/layout.h"
 #include "client/primitives.h"
+#include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 
@@ -108,12 +109,12 @@ void SimForm1::SetScanTimer(bool run) {
 }
 
 void SimForm1::ShowMessageBox(const Text& text) {
-    plat::MessageBox(window_, text, kProgramTitle, msg::MB_OK);
+    plat::ShowMessageBox(window_, text, kProgramTitle, msg::MB_OK);
 }
 
 void PostClick(Hwnd button) {
-    plat::PostMessage(button, msg::WM_LBUTTONDOWN, 0, 0);
-    plat::PostMessage(button, msg::WM_LBUTTONUP, 0, 0);
+    plat::PostToWindow(button, msg::WM_LBUTTONDOWN, 0, 0);
+    plat::PostToWindow(button, msg::WM_LBUTTONUP, 0, 0);
 }
 
 }  // namespace aol

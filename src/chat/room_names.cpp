@@ -6,6 +6,7 @@
 #include "chat/roster.h"
 #include "client/wait.h"
 #include "client/window_model.h"
+#include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "text/text.h"
@@ -24,9 +25,9 @@ public:
         if (room == 0) return;
         list_ = FindRoomList(room);
         std::uint32_t pid = 0;
-        plat::GetWindowThreadProcessId(list_, &pid);
+        plat::WindowThreadProcess(list_, &pid);
         if (pid == 0) return;
-        process_ = plat::OpenProcess(msg::PROCESS_VM_READ, false, pid);
+        process_ = plat::OpenClientProcess(msg::PROCESS_VM_READ, false, pid);
         if (process_ == 0) return;
         count_ = static_cast<std::int32_t>(Send(list_, msg::LB_GETCOUNT, 0, 0));
     }
@@ -38,7 +39,7 @@ public:
     std::int32_t Count() const { return count_; }
     Text Name(std::int32_t index) const { return ReadEntryName(process_, list_, index); }
     void Close() {
-        if (process_ != 0) plat::CloseHandle(process_);
+        if (process_ != 0) plat::CloseProcess(process_);
         process_ = 0;
     }
 
@@ -52,7 +53,7 @@ private:
 void ReadOrZero(ProcessHandle process, std::uint32_t address, unsigned char* buffer,
                 std::size_t size) {
     std::memset(buffer, 0, size);
-    if (!plat::ReadProcessMemory(process, address, buffer, size)) std::memset(buffer, 0, size);
+    if (!plat::ReadClientMemory(process, address, buffer, size)) std::memset(buffer, 0, size);
 }
 
 // Appends the room's names to a list (LB_ADDSTRING) or combo box

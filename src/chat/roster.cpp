@@ -7,6 +7,7 @@
 #include "client/primitives.h"
 #include "client/wait.h"
 #include "client/window_model.h"
+#include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 

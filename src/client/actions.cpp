@@ -21,16 +21,16 @@ void PressSpace(Hwnd window) {
 void CloseWindow(Hwnd window) { Post(window, msg::WM_CLOSE, 0, 0); }
 
 void UnhideWindow(Hwnd window) {
-    if (window != 0) plat::ShowWindow(window, msg::SW_SHOW);
+    if (window != 0) plat::ShowWindowAs(window, msg::SW_SHOW);
 }
 
 void HideWindow(Hwnd window) {
-    if (window != 0) plat::ShowWindow(window, msg::SW_HIDE);
+    if (window != 0) plat::ShowWindowAs(window, msg::SW_HIDE);
 }
 
 void DragForm(Hwnd window) {
     if (window == 0) return;
-    plat::ReleaseCapture();
+    plat::ReleaseMouseCapture();
     // SC_MOVE with 2 in the reserved low bits, widened with its sign: the
     // window manager reads the command from the low 16 bits and starts the
     // move as from the caption.

@@ -27,8 +27,8 @@ struct MessageBoxLook {
 
 MessageBoxLook FindClientMessageBox() {
     MessageBoxLook look;
-    look.box = plat::FindWindow(cls::kDialog, &kMessageBoxCaption);
-    if (look.box != 0) look.ok = plat::FindWindowEx(look.box, 0, cls::kButton, &kOkCaption);
+    look.box = plat::FindTopWindow(cls::kDialog, &kMessageBoxCaption);
+    if (look.box != 0) look.ok = plat::FindChildWindow(look.box, 0, cls::kButton, &kOkCaption);
     return look;
 }
 

@@ -24,33 +24,33 @@ void RunCommand(Hwnd frame, std::int32_t id) {
 
 void RunMenuCommand(std::int32_t menuPosition, std::int32_t itemPosition) {
     Hwnd frame = FindFrame();
-    MenuHandle bar = plat::GetMenu(frame);
+    MenuHandle bar = plat::MenuBarOf(frame);
     if (bar == 0) return;
     // A menu bar that cannot be read (its count is -1) has no menu at any
     // position.
-    if (menuPosition < 0 || menuPosition >= plat::GetMenuItemCount(bar)) return;
-    MenuHandle menu = plat::GetSubMenu(bar, menuPosition);
+    if (menuPosition < 0 || menuPosition >= plat::MenuItemCount(bar)) return;
+    MenuHandle menu = plat::SubMenuAt(bar, menuPosition);
     if (menu == 0) return;
-    if (itemPosition < 0 || itemPosition >= plat::GetMenuItemCount(menu)) return;
-    std::int32_t id = plat::GetMenuItemID(menu, itemPosition);
+    if (itemPosition < 0 || itemPosition >= plat::MenuItemCount(menu)) return;
+    std::int32_t id = plat::MenuItemId(menu, itemPosition);
     if (!IsCommand(id)) return;
     RunCommand(frame, id);
 }
 
 void RunMenuByText(const Text& text) {
     Hwnd frame = FindFrame();
-    MenuHandle bar = plat::GetMenu(frame);
+    MenuHandle bar = plat::MenuBarOf(frame);
     if (bar == 0) return;
     const Text wanted = LowerCase(text);
-    const int menus = plat::GetMenuItemCount(bar);
+    const int menus = plat::MenuItemCount(bar);
     for (int m = 0; m < menus; ++m) {
-        MenuHandle menu = plat::GetSubMenu(bar, m);
+        MenuHandle menu = plat::SubMenuAt(bar, m);
         if (menu == 0) continue;
-        const int items = plat::GetMenuItemCount(menu);
+        const int items = plat::MenuItemCount(menu);
         for (int i = 0; i < items; ++i) {
-            std::int32_t id = plat::GetMenuItemID(menu, i);
+            std::int32_t id = plat::MenuItemId(menu, i);
             if (!IsCommand(id)) continue;
-            Text itemText = plat::GetMenuString(menu, static_cast<std::uint32_t>(id),
+            Text itemText = plat::MenuItemText(menu, static_cast<std::uint32_t>(id),
                                                 kMenuTextBuffer, msg::MF_BYCOMMAND);
             if (LowerCase(itemText).find(wanted) != Text::npos) {
                 RunCommand(frame, id);

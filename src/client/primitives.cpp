@@ -40,9 +40,9 @@ void Pause(std::int32_t seconds) {
 
 Text GetCaption(Hwnd window) {
     if (window == 0) return Text();
-    int length = plat::GetWindowTextLength(window);
+    int length = plat::CaptionLength(window);
     if (length <= 0) return Text();
-    return plat::GetWindowText(window, length + 1);
+    return plat::ReadCaption(window, length + 1);
 }
 
 Text GetText(Hwnd control) {
@@ -64,13 +64,13 @@ void SetText(Hwnd control, const Text& text) {
 
 void StayOnTop(Hwnd window) {
     if (window != 0)
-        plat::SetWindowPos(window, msg::HWND_TOPMOST, 0, 0, 0, 0,
+        plat::PlaceWindow(window, msg::HWND_TOPMOST, 0, 0, 0, 0,
                            msg::SWP_NOSIZE | msg::SWP_NOMOVE);
 }
 
 void NotOnTop(Hwnd window) {
     if (window != 0)
-        plat::SetWindowPos(window, msg::HWND_NOTOPMOST, 0, 0, 0, 0,
+        plat::PlaceWindow(window, msg::HWND_NOTOPMOST, 0, 0, 0, 0,
                            msg::SWP_NOSIZE | msg::SWP_NOMOVE);
 }
 

@@ -5,7 +5,7 @@
 
 namespace aol {
 
-Hwnd FindFrame() { return plat::FindWindow(cls::kFrame, nullptr); }
+Hwnd FindFrame() { return plat::FindTopWindow(cls::kFrame, nullptr); }
 
 Hwnd FindClientArea() { return FindChild(FindFrame(), cls::kMdiClient); }
 
@@ -15,7 +15,7 @@ Hwnd FindChild(Hwnd parent, const char* className) {
 
 Hwnd FindChildAfter(Hwnd parent, Hwnd after, const char* className) {
     if (parent == 0) return 0;
-    return plat::FindWindowEx(parent, after, className, nullptr);
+    return plat::FindChildWindow(parent, after, className, nullptr);
 }
 
 Hwnd FindNthChild(Hwnd parent, const char* className, int n) {
@@ -32,7 +32,7 @@ bool SendChecked(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam, std::intptr_t* result) {
     std::intptr_t answer = 0;
     bool handled = window != 0 &&
-                   plat::SendMessage(window, message, wParam, lParam, &answer,
+                   plat::SendToWindow(window, message, wParam, lParam, &answer,
                                      ClientWaitLimit());
     if (result) *result = handled ? answer : 0;
     return handled;
@@ -47,7 +47,7 @@ std::intptr_t Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
 
 void Post(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
           std::intptr_t lParam) {
-    if (window != 0) plat::PostMessage(window, message, wParam, lParam);
+    if (window != 0) plat::PostToWindow(window, message, wParam, lParam);
 }
 
 }  // namespace aol

@@ -57,12 +57,12 @@ const std::vector<Routine>& ChatRoutines() {
          [](Args& a) {
              Hwnd list = a.WindowAt(0);
              std::uint32_t pid = 0;
-             plat::GetWindowThreadProcessId(list, &pid);
+             plat::WindowThreadProcess(list, &pid);
              ProcessHandle process =
-                 pid ? plat::OpenProcess(msg::PROCESS_VM_READ, false, pid) : 0;
+                 pid ? plat::OpenClientProcess(msg::PROCESS_VM_READ, false, pid) : 0;
              if (!process) return TextResult(Text());
              Text name = ReadEntryName(process, list, a.NumberAt(1));
-             plat::CloseHandle(process);
+             plat::CloseProcess(process);
              return TextResult(name);
          }},
     };

@@ -7,6 +7,7 @@
 #include "client/primitives.h"
 #include "client/window_model.h"
 #include "driver/driver.h"
+#include "platform/codepage.h"
 
 namespace aol::driver {
 

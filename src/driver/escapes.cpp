@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "platform/codepage.h"
 
 namespace aol::driver {
 namespace {

@@ -2,7 +2,7 @@
 // code page in which texts cross to the client and the window manager.
 #include <array>
 
-#include "platform/types.h"
+#include "platform/codepage.h"
 
 namespace aol {
 namespace {

@@ -23,22 +23,22 @@ namespace aol::plat {
 
 // Top-level window by class (matched without regard to case) and, when
 // caption is not null, by exact caption.
-Hwnd FindWindow(const char* className, const Text* caption);
+Hwnd FindTopWindow(const char* className, const Text* caption);
 
 // Direct child of parent by class and optional caption, searching after
 // childAfter (0: from the first child). A parent of 0 finds nothing.
-Hwnd FindWindowEx(Hwnd parent, Hwnd childAfter, const char* className,
+Hwnd FindChildWindow(Hwnd parent, Hwnd childAfter, const char* className,
                   const Text* caption);
 
 // Caption length in characters, and the caption read into a buffer of
 // bufferChars characters (terminator included, so at most bufferChars - 1).
-int GetWindowTextLength(Hwnd window);
-Text GetWindowText(Hwnd window, int bufferChars);
+int CaptionLength(Hwnd window);
+Text ReadCaption(Hwnd window, int bufferChars);
 
 // Sends a message and waits until it has been handled. Gives up when the
 // receiver has not handled it within timeoutSeconds (a hung client): returns
 // false and leaves result 0. Also false for a window that does not exist.
-bool SendMessage(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+bool SendToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam, std::intptr_t* result,
                  double timeoutSeconds);
 
@@ -56,47 +56,47 @@ bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds);
 
 // Queues a message for the window's thread and returns at once. A window of
 // 0 gets nothing.
-bool PostMessage(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+bool PostToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam);
 
-bool SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
+bool PlaceWindow(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
                   int cy, unsigned flags);
-bool ShowWindow(Hwnd window, int command);
-bool IsWindowVisible(Hwnd window);
-Point GetCursorPos();
-bool SetCursorPos(int x, int y);
-void ReleaseCapture();
+bool ShowWindowAs(Hwnd window, int command);
+bool IsShown(Hwnd window);
+Point CursorPosition();
+bool MoveCursor(int x, int y);
+void ReleaseMouseCapture();
 
-MenuHandle GetMenu(Hwnd window);
-MenuHandle GetSubMenu(MenuHandle menu, int position);
-int GetMenuItemCount(MenuHandle menu);  // -1 when the menu cannot be read
-std::int32_t GetMenuItemID(MenuHandle menu, int position);  // -1: submenu or none
-Text GetMenuString(MenuHandle menu, std::uint32_t item, int bufferChars,
+MenuHandle MenuBarOf(Hwnd window);
+MenuHandle SubMenuAt(MenuHandle menu, int position);
+int MenuItemCount(MenuHandle menu);  // -1 when the menu cannot be read
+std::int32_t MenuItemId(MenuHandle menu, int position);  // -1: submenu or none
+Text MenuItemText(MenuHandle menu, std::uint32_t item, int bufferChars,
                    unsigned flags);
 
 // Thread of the window; its process id in *processId when not null.
-std::uint32_t GetWindowThreadProcessId(Hwnd window, std::uint32_t* processId);
+std::uint32_t WindowThreadProcess(Hwnd window, std::uint32_t* processId);
 
 // ---- Kernel ---------------------------------------------------------------
 
-ProcessHandle OpenProcess(std::uint32_t access, bool inherit,
+ProcessHandle OpenClientProcess(std::uint32_t access, bool inherit,
                           std::uint32_t processId);
 // Reads size bytes at address of the process. On failure returns false and
 // the buffer may hold part of the bytes.
-bool ReadProcessMemory(ProcessHandle process, std::uint32_t address,
+bool ReadClientMemory(ProcessHandle process, std::uint32_t address,
                        void* buffer, std::size_t size);
-bool CloseHandle(ProcessHandle handle);
+bool CloseProcess(ProcessHandle handle);
 
-Text GetPrivateProfileString(const Text& section, const Text& key,
+Text ReadIniString(const Text& section, const Text& key,
                              const Text& defaultValue, const Text& file,
                              int bufferChars);
-bool WritePrivateProfileString(const Text& section, const Text& key,
+bool WriteIniString(const Text& section, const Text& key,
                                const Text& value, const Text& file);
 
 // ---- Multimedia -----------------------------------------------------------
 
-bool PlaySound(const Text& file, unsigned flags);
-std::uint32_t MciSendString(const Text& command);
+bool PlaySoundFile(const Text& file, unsigned flags);
+std::uint32_t SendMediaCommand(const Text& command);
 
 // ---- Clock ----------------------------------------------------------------
 
@@ -118,7 +118,7 @@ void WaitForMessage(double maxSeconds);
 
 // Shows a modal message box of the program and returns when the member has
 // closed it; the answer is the button pressed (IDOK for the OK button).
-int MessageBox(Hwnd owner, const Text& text, const Text& caption,
+int ShowMessageBox(Hwnd owner, const Text& text, const Text& caption,
                unsigned flags);
 
 // ---- Text -----------------------------------------------------------------

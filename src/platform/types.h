@@ -27,14 +27,4 @@ struct Point {
     int y = 0;
 };
 
-// Converts between the library's text and the ANSI code page.
-// Characters that Windows-1252 cannot hold become "?".
-Ansi ToAnsi(const Text& text);
-Text FromAnsi(const Ansi& bytes);
-char16_t AnsiByteToChar(unsigned char byte);
-
-// UTF-8 helpers for the command-line driver, the demo and tests.
-Text FromUtf8(const std::string& utf8);
-std::string ToUtf8(const Text& text);
-
 }  // namespace aol

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/types.h"
+#include "platform/codepage.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX

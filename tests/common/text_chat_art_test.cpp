@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "text/chat_art.h"
+#include "platform/codepage.h"
 #include "text/text.h"
 
 namespace aol {

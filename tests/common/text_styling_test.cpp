@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/text.h"
+#include "platform/codepage.h"
 
 namespace aol {
 namespace {

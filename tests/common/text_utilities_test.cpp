@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/codepage.h"
 #include "text/text.h"
 
 namespace aol {

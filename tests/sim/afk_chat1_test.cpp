@@ -14,6 +14,7 @@
 #include "app/chat1.h"
 #include "chat/chat_room.h"
 #include "client/primitives.h"
+#include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/sim/desktop.h"
 #include "simclient/fixtures.h"

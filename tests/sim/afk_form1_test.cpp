@@ -9,6 +9,7 @@
 
 #include "afk_support.h"
 #include "app/layout.h"
+#include "platform/codepage.h"
 #include "simclient/fixtures.h"
 
 namespace aol {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/sim_form1.h"
+#include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/sim/desktop.h"
@@ -121,7 +122,7 @@ protected:
         Press(button);
         Run(seconds);
     }
-    void CloseWindow() { plat::PostMessage(form().Window(), msg::WM_CLOSE, 0, 0); }
+    void CloseWindow() { plat::PostToWindow(form().Window(), msg::WM_CLOSE, 0, 0); }
     void TypeReason(const Text& reason) {
         plat::SendSetText(form().Text1(), reason, 1.0);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/messages.h"
+#include "platform/codepage.h"
 #include "platform/platform.h"
 #include "platform/sim/desktop.h"
 
@@ -54,13 +55,13 @@ TEST_F(DesktopTest, NewChildIsListedAfterItsOlderSiblingsAndFrontOneFirst) {
     EXPECT_EQ(desk->Children(frame), (std::vector<Hwnd>{c, a, b}));
 
     // Lookups walk the same order: the counted lookup's second hit is now a.
-    Hwnd first = plat::FindWindowEx(frame, 0, "AOL Child", nullptr);
-    Hwnd second = plat::FindWindowEx(frame, first, "AOL Child", nullptr);
-    Hwnd third = plat::FindWindowEx(frame, second, "AOL Child", nullptr);
+    Hwnd first = plat::FindChildWindow(frame, 0, "AOL Child", nullptr);
+    Hwnd second = plat::FindChildWindow(frame, first, "AOL Child", nullptr);
+    Hwnd third = plat::FindChildWindow(frame, second, "AOL Child", nullptr);
     EXPECT_EQ(first, c);
     EXPECT_EQ(second, a);
     EXPECT_EQ(third, b);
-    EXPECT_EQ(plat::FindWindowEx(frame, third, "AOL Child", nullptr), 0u);
+    EXPECT_EQ(plat::FindChildWindow(frame, third, "AOL Child", nullptr), 0u);
 }
 
 TEST_F(DesktopTest, HandlesAreNeverReused) {
@@ -84,7 +85,7 @@ class ClassLookup : public DesktopTest,
 TEST_P(ClassLookup, ClassMatchesWithoutRegardToCase) {
     const ClassCase& c = GetParam();
     Hwnd child = desk->CreateWindow(client, c.created, "", frame);
-    EXPECT_EQ(plat::FindWindowEx(frame, 0, c.asked, nullptr), c.found ? child : 0u);
+    EXPECT_EQ(plat::FindChildWindow(frame, 0, c.asked, nullptr), c.found ? child : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,19 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DesktopTest, TopLevelLookupByClassAndExactCaption) {
     Text caption = T("America  Online");
     Text other = T("america  online");
-    EXPECT_EQ(plat::FindWindow("aol frame25", nullptr), frame);
-    EXPECT_EQ(plat::FindWindow("AOL Frame25", &caption), frame);
-    EXPECT_EQ(plat::FindWindow("AOL Frame25", &other), 0u);
+    EXPECT_EQ(plat::FindTopWindow("aol frame25", nullptr), frame);
+    EXPECT_EQ(plat::FindTopWindow("AOL Frame25", &caption), frame);
+    EXPECT_EQ(plat::FindTopWindow("AOL Frame25", &other), 0u);
     // A child is not a top-level window.
     desk->CreateWindow(client, "MDIClient", "", frame);
-    EXPECT_EQ(plat::FindWindow("MDIClient", nullptr), 0u);
+    EXPECT_EQ(plat::FindTopWindow("MDIClient", nullptr), 0u);
 }
 
 TEST_F(DesktopTest, LookupUnderNoParentOrAfterAStrangerFindsNothing) {
     Hwnd child = desk->CreateWindow(client, "MDIClient", "", frame);
-    EXPECT_EQ(plat::FindWindowEx(0, 0, "AOL Frame25", nullptr), 0u);
-    EXPECT_EQ(plat::FindWindowEx(frame, frame, "MDIClient", nullptr), 0u);
-    EXPECT_EQ(plat::FindWindowEx(frame, 0, "MDIClient", nullptr), child);
+    EXPECT_EQ(plat::FindChildWindow(0, 0, "AOL Frame25", nullptr), 0u);
+    EXPECT_EQ(plat::FindChildWindow(frame, frame, "MDIClient", nullptr), 0u);
+    EXPECT_EQ(plat::FindChildWindow(frame, 0, "MDIClient", nullptr), child);
 }
 
 TEST_F(DesktopTest, CaptionsCrossInTheAnsiCodePage) {
@@ -118,10 +119,10 @@ TEST_F(DesktopTest, CaptionsCrossInTheAnsiCodePage) {
     Text bullet = u"\u2022 caf\u00E9";
     ASSERT_TRUE(plat::SendSetText(w, bullet, 1.0));
     EXPECT_EQ(desk->WindowText(w), Ansi("\x95 caf\xE9"));
-    EXPECT_EQ(plat::GetWindowTextLength(w), 6);
-    EXPECT_EQ(plat::GetWindowText(w, 7), bullet);
-    EXPECT_EQ(plat::GetWindowText(w, 4), bullet.substr(0, 3));
-    EXPECT_EQ(plat::FindWindowEx(frame, 0, "AOL Child", &bullet), w);
+    EXPECT_EQ(plat::CaptionLength(w), 6);
+    EXPECT_EQ(plat::ReadCaption(w, 7), bullet);
+    EXPECT_EQ(plat::ReadCaption(w, 4), bullet.substr(0, 3));
+    EXPECT_EQ(plat::FindChildWindow(frame, 0, "AOL Child", &bullet), w);
 }
 
 TEST_F(DesktopTest, GetTextCopiesAtMostTheBufferLessTheTerminator) {
@@ -149,8 +150,8 @@ TEST_F(DesktopTest, CloseNotTakenByAProcDestroysTheWindowAndItsChildren) {
             if (m == msg::WM_CLOSE) return 0;
             return std::nullopt;
         });
-    ASSERT_TRUE(plat::PostMessage(w, msg::WM_CLOSE, 0, 0));
-    ASSERT_TRUE(plat::PostMessage(kept, msg::WM_CLOSE, 0, 0));
+    ASSERT_TRUE(plat::PostToWindow(w, msg::WM_CLOSE, 0, 0));
+    ASSERT_TRUE(plat::PostToWindow(kept, msg::WM_CLOSE, 0, 0));
     EXPECT_TRUE(desk->Exists(w));  // posted: not handled yet
     desk->DoEvents();
     EXPECT_FALSE(desk->Exists(w));
@@ -162,27 +163,27 @@ TEST_F(DesktopTest, CloseNotTakenByAProcDestroysTheWindowAndItsChildren) {
 
 TEST_F(DesktopTest, VisibilityFollowsTheAncestors) {
     Hwnd w = desk->CreateWindow(client, "AOL Child", "", frame);
-    EXPECT_TRUE(plat::IsWindowVisible(w));
-    EXPECT_TRUE(plat::ShowWindow(frame, msg::SW_HIDE));  // was visible
-    EXPECT_FALSE(plat::IsWindowVisible(w));
+    EXPECT_TRUE(plat::IsShown(w));
+    EXPECT_TRUE(plat::ShowWindowAs(frame, msg::SW_HIDE));  // was visible
+    EXPECT_FALSE(plat::IsShown(w));
     EXPECT_TRUE(desk->Visible(w));
-    EXPECT_FALSE(plat::ShowWindow(frame, msg::SW_SHOW));
-    EXPECT_TRUE(plat::IsWindowVisible(w));
+    EXPECT_FALSE(plat::ShowWindowAs(frame, msg::SW_SHOW));
+    EXPECT_TRUE(plat::IsShown(w));
 }
 
 TEST_F(DesktopTest, TopmostIsSetAndClearedAndEveryCallCounted) {
     Hwnd form = desk->CreateWindow(desk->ProgramPid(), "ThunderForm", "", 0);
     desk->SetPosition(form, {10, 20, 300, 200});
-    EXPECT_TRUE(plat::SetWindowPos(form, msg::HWND_TOPMOST, 0, 0, 0, 0,
+    EXPECT_TRUE(plat::PlaceWindow(form, msg::HWND_TOPMOST, 0, 0, 0, 0,
                                    msg::SWP_NOMOVE | msg::SWP_NOSIZE));
     EXPECT_TRUE(desk->Topmost(form));
     EXPECT_EQ(desk->Position(form).x, 10);
     EXPECT_EQ(desk->Position(form).cx, 300);
-    EXPECT_TRUE(plat::SetWindowPos(form, msg::HWND_NOTOPMOST, 0, 0, 0, 0,
+    EXPECT_TRUE(plat::PlaceWindow(form, msg::HWND_NOTOPMOST, 0, 0, 0, 0,
                                    msg::SWP_NOMOVE | msg::SWP_NOSIZE));
     EXPECT_FALSE(desk->Topmost(form));
     EXPECT_EQ(desk->ZOrderCalls(form), 2);
-    EXPECT_FALSE(plat::SetWindowPos(0, msg::HWND_TOPMOST, 0, 0, 0, 0, 3));
+    EXPECT_FALSE(plat::PlaceWindow(0, msg::HWND_TOPMOST, 0, 0, 0, 0, 3));
 }
 
 // ---- Sent and posted messages
@@ -192,11 +193,11 @@ TEST_F(DesktopTest, SentMessageIsHandledBeforeSendReturnsPostedOnlyInAPass) {
     Hwnd w = desk->CreateWindow(client, "_AOL_Icon", "", frame, Behaviour::Plain,
                                 Recorder(&seen));
     std::intptr_t result = -1;
-    ASSERT_TRUE(plat::SendMessage(w, msg::WM_LBUTTONDOWN, 0, 0, &result, 1.0));
+    ASSERT_TRUE(plat::SendToWindow(w, msg::WM_LBUTTONDOWN, 0, 0, &result, 1.0));
     EXPECT_EQ(seen, (std::vector<std::uint32_t>{msg::WM_LBUTTONDOWN}));
 
-    ASSERT_TRUE(plat::PostMessage(w, msg::WM_KEYDOWN, 32, 0));
-    ASSERT_TRUE(plat::PostMessage(w, msg::WM_KEYUP, 32, 0));
+    ASSERT_TRUE(plat::PostToWindow(w, msg::WM_KEYDOWN, 32, 0));
+    ASSERT_TRUE(plat::PostToWindow(w, msg::WM_KEYUP, 32, 0));
     EXPECT_EQ(seen.size(), 1u);
     desk->DoEvents();
     EXPECT_EQ(seen, (std::vector<std::uint32_t>{msg::WM_LBUTTONDOWN, msg::WM_KEYDOWN,
@@ -211,10 +212,10 @@ TEST_F(DesktopTest, NothingGoesToANonexistentWindow) {
     Hwnd w = desk->CreateWindow(client, "X", "", frame);
     desk->DestroyWindow(w);
     std::intptr_t result = 7;
-    EXPECT_FALSE(plat::SendMessage(w, msg::WM_CLOSE, 0, 0, &result, 1.0));
+    EXPECT_FALSE(plat::SendToWindow(w, msg::WM_CLOSE, 0, 0, &result, 1.0));
     EXPECT_EQ(result, 0);
-    EXPECT_FALSE(plat::PostMessage(w, msg::WM_CLOSE, 0, 0));
-    EXPECT_FALSE(plat::PostMessage(0, msg::WM_CLOSE, 0, 0));
+    EXPECT_FALSE(plat::PostToWindow(w, msg::WM_CLOSE, 0, 0));
+    EXPECT_FALSE(plat::PostToWindow(0, msg::WM_CLOSE, 0, 0));
     EXPECT_FALSE(plat::SendSetText(w, T("x"), 1.0));
     desk->DoEvents();
     EXPECT_TRUE(desk->Log().empty());
@@ -224,7 +225,7 @@ TEST_F(DesktopTest, PostedMessageWaitsForTheInputDelay) {
     std::vector<std::uint32_t> seen;
     Hwnd w = desk->CreateWindow(client, "X", "", frame, Behaviour::Plain, Recorder(&seen));
     desk->SetInputDelay(client, 0.5);
-    ASSERT_TRUE(plat::PostMessage(w, msg::WM_KEYDOWN, 13, 0));
+    ASSERT_TRUE(plat::PostToWindow(w, msg::WM_KEYDOWN, 13, 0));
     const double posted = desk->Now();
     ASSERT_TRUE(desk->RunUntil([&] { return !seen.empty(); }, 5.0));
     ASSERT_EQ(desk->Log().size(), 1u);
@@ -238,13 +239,13 @@ TEST_F(DesktopTest, SendToAHungClientTimesOutAndTheSenderLosesTheTime) {
     desk->SetHung(client, true);
     const double before = desk->Now();
     std::intptr_t result = 9;
-    EXPECT_FALSE(plat::SendMessage(w, msg::WM_GETTEXTLENGTH, 0, 0, &result, 2.5));
+    EXPECT_FALSE(plat::SendToWindow(w, msg::WM_GETTEXTLENGTH, 0, 0, &result, 2.5));
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(desk->Now() - before, 2.5, 1e-9);
     EXPECT_TRUE(seen.empty());
 
     // Posted messages wait while hung and run once it recovers.
-    ASSERT_TRUE(plat::PostMessage(w, msg::WM_CLOSE, 0, 0));
+    ASSERT_TRUE(plat::PostToWindow(w, msg::WM_CLOSE, 0, 0));
     desk->Advance(1.0);
     EXPECT_TRUE(desk->Exists(w));
     desk->SetHung(client, false);
@@ -468,14 +469,14 @@ TEST_F(DesktopTest, MessageBoxIsAWindowOfTheProgramRecordedAndAutoAnswered) {
     sim::Pid owner = 0;
     std::vector<Ansi> texts;
     desk->After(0.1, [&] {
-        seenBox = plat::FindWindow("#32770", nullptr);
+        seenBox = plat::FindTopWindow("#32770", nullptr);
         owner = desk->Owner(seenBox);
         texts.push_back(desk->WindowText(seenBox));
         texts.push_back(desk->WindowText(desk->Find(seenBox, 0, "Static", nullptr)));
         texts.push_back(desk->WindowText(desk->Find(seenBox, 0, "Button", nullptr)));
     });
     const double before = desk->Now();
-    EXPECT_EQ(plat::MessageBox(0, T("You have 3 mails."), T("Count Mail"), msg::MB_OK),
+    EXPECT_EQ(plat::ShowMessageBox(0, T("You have 3 mails."), T("Count Mail"), msg::MB_OK),
               msg::IDOK);
     ASSERT_EQ(desk->MessageBoxes().size(), 1u);
     const sim::MessageBoxRecord& box = desk->MessageBoxes()[0];
@@ -520,7 +521,7 @@ TEST_P(MessageBoxAnswer, ClosesTheBoxWhenTheTestAnswers) {
     EXPECT_EQ(desk->RunMessageBox(0, "Done", "Done", 0), msg::IDOK);
     ASSERT_EQ(desk->MessageBoxes().size(), 1u);
     EXPECT_NEAR(desk->MessageBoxes()[0].closedAt, 5.0, 2 * desk->IdleStep() + 1e-9);
-    EXPECT_EQ(plat::FindWindow("#32770", nullptr), 0u);
+    EXPECT_EQ(plat::FindTopWindow("#32770", nullptr), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, MessageBoxAnswer,
@@ -529,13 +530,13 @@ INSTANTIATE_TEST_SUITE_P(Ways, MessageBoxAnswer,
 
 TEST_F(DesktopTest, BoxShownInsideAnotherBoxLoopNestsAndClosesFirst) {
     desk->SetMessageBoxAutoClose(-1);
-    desk->After(0.5, [&] { plat::MessageBox(0, T("inner"), T("Profile"), 0); });
+    desk->After(0.5, [&] { plat::ShowMessageBox(0, T("inner"), T("Profile"), 0); });
     desk->After(1.0, [&] {
         EXPECT_EQ(desk->OpenMessageBox(), 1);
         desk->CloseMessageBox(0);  // the outer box cannot end while the inner runs
         desk->CloseMessageBox(1);
     });
-    plat::MessageBox(0, T("outer"), T("Profile Check"), 0);
+    plat::ShowMessageBox(0, T("outer"), T("Profile Check"), 0);
     ASSERT_EQ(desk->MessageBoxes().size(), 2u);
     EXPECT_EQ(desk->MessageBoxes()[0].caption, "Profile Check");
     EXPECT_EQ(desk->MessageBoxes()[1].caption, "Profile");
@@ -578,28 +579,28 @@ TEST_F(DesktopTest, ProcessHandlesAreCountedUntilClosed) {
 
     std::uint32_t pid = 0;
     Hwnd list = desk->CreateWindow(client, "_AOL_Listbox", "", frame, Behaviour::ListBox);
-    EXPECT_NE(plat::GetWindowThreadProcessId(list, &pid), 0u);
+    EXPECT_NE(plat::WindowThreadProcess(list, &pid), 0u);
     EXPECT_EQ(pid, client);
 
-    ProcessHandle h = plat::OpenProcess(0x000F0010, false, pid);
+    ProcessHandle h = plat::OpenClientProcess(0x000F0010, false, pid);
     ASSERT_NE(h, 0u);
     EXPECT_EQ(desk->LastOpenAccess(), 0x000F0010u);
     EXPECT_EQ(desk->OpenProcessHandles(), 1);
     std::uint32_t read = 0;
-    EXPECT_TRUE(plat::ReadProcessMemory(h, a, &read, 4));
+    EXPECT_TRUE(plat::ReadClientMemory(h, a, &read, 4));
     EXPECT_EQ(read, value);
-    EXPECT_FALSE(plat::ReadProcessMemory(h, a + 2, &read, 4));
-    EXPECT_TRUE(plat::CloseHandle(h));
-    EXPECT_FALSE(plat::CloseHandle(h));
+    EXPECT_FALSE(plat::ReadClientMemory(h, a + 2, &read, 4));
+    EXPECT_TRUE(plat::CloseProcess(h));
+    EXPECT_FALSE(plat::CloseProcess(h));
     EXPECT_EQ(desk->OpenProcessHandles(), 0);
-    EXPECT_FALSE(plat::ReadProcessMemory(h, a, &read, 4));
+    EXPECT_FALSE(plat::ReadClientMemory(h, a, &read, 4));
 
     // A program without the rights, and a process that has ended.
     desk->SetAllowedAccess(client, msg::PROCESS_VM_READ);
-    EXPECT_EQ(plat::OpenProcess(0x000F0010, false, pid), 0u);
+    EXPECT_EQ(plat::OpenClientProcess(0x000F0010, false, pid), 0u);
     EXPECT_EQ(desk->OpenProcessHandles(), 0);
     desk->EndProcess(client);
-    EXPECT_EQ(plat::OpenProcess(msg::PROCESS_VM_READ, false, pid), 0u);
+    EXPECT_EQ(plat::OpenClientProcess(msg::PROCESS_VM_READ, false, pid), 0u);
     EXPECT_FALSE(desk->Exists(list));
     EXPECT_FALSE(desk->Exists(frame));
 }
@@ -617,43 +618,43 @@ TEST_F(DesktopTest, MenusAnswerIdsStringsAndCountsAsTheWindowManager) {
     desk->AppendItem(more, 205, "E&xit");
     desk->SetMenu(frame, bar);
 
-    EXPECT_EQ(plat::GetMenu(frame), bar);
-    EXPECT_EQ(plat::GetMenuItemCount(bar), 1);
-    EXPECT_EQ(plat::GetSubMenu(bar, 0), file);
-    EXPECT_EQ(plat::GetMenuItemID(file, 0), 101);
-    EXPECT_EQ(plat::GetMenuItemID(file, 1), 0);   // separator
-    EXPECT_EQ(plat::GetMenuItemID(file, 2), -1);  // submenu
-    EXPECT_EQ(plat::GetMenuItemID(file, 3), -1);  // none
-    EXPECT_EQ(plat::GetMenuString(bar, 205, 100, msg::MF_BYCOMMAND), T("E&xit"));
-    EXPECT_EQ(plat::GetMenuString(file, 0, 100, msg::MF_BYPOSITION), T("&Open\tCtrl+O"));
-    EXPECT_EQ(plat::GetMenuString(file, 101, 4, msg::MF_BYCOMMAND), T("&Op"));
-    EXPECT_EQ(plat::GetMenuString(file, 999, 100, msg::MF_BYCOMMAND), Text());
+    EXPECT_EQ(plat::MenuBarOf(frame), bar);
+    EXPECT_EQ(plat::MenuItemCount(bar), 1);
+    EXPECT_EQ(plat::SubMenuAt(bar, 0), file);
+    EXPECT_EQ(plat::MenuItemId(file, 0), 101);
+    EXPECT_EQ(plat::MenuItemId(file, 1), 0);   // separator
+    EXPECT_EQ(plat::MenuItemId(file, 2), -1);  // submenu
+    EXPECT_EQ(plat::MenuItemId(file, 3), -1);  // none
+    EXPECT_EQ(plat::MenuItemText(bar, 205, 100, msg::MF_BYCOMMAND), T("E&xit"));
+    EXPECT_EQ(plat::MenuItemText(file, 0, 100, msg::MF_BYPOSITION), T("&Open\tCtrl+O"));
+    EXPECT_EQ(plat::MenuItemText(file, 101, 4, msg::MF_BYCOMMAND), T("&Op"));
+    EXPECT_EQ(plat::MenuItemText(file, 999, 100, msg::MF_BYCOMMAND), Text());
     desk->SetMenusUnreadable(true);
-    EXPECT_EQ(plat::GetMenuItemCount(bar), -1);
+    EXPECT_EQ(plat::MenuItemCount(bar), -1);
 }
 
 TEST_F(DesktopTest, ProfileStringsGiveTheDefaultWhenMissingCutToTheBuffer) {
-    EXPECT_EQ(plat::GetPrivateProfileString(T("Main"), T("Name"), T("nobody"),
+    EXPECT_EQ(plat::ReadIniString(T("Main"), T("Name"), T("nobody"),
                                             T("afk.ini"), 100),
               T("nobody"));
-    EXPECT_EQ(plat::GetPrivateProfileString(T("Main"), T("Name"), T("nobody"),
+    EXPECT_EQ(plat::ReadIniString(T("Main"), T("Name"), T("nobody"),
                                             T("afk.ini"), 3),
               T("no"));
-    ASSERT_TRUE(plat::WritePrivateProfileString(T("Main"), T("Name"), T("Guest"),
+    ASSERT_TRUE(plat::WriteIniString(T("Main"), T("Name"), T("Guest"),
                                                 T("afk.ini")));
-    EXPECT_EQ(plat::GetPrivateProfileString(T("MAIN"), T("name"), T(""), T("AFK.INI"), 100),
+    EXPECT_EQ(plat::ReadIniString(T("MAIN"), T("name"), T(""), T("AFK.INI"), 100),
               T("Guest"));
-    EXPECT_TRUE(plat::PlaySound(T("chime.wav"), 1));
-    EXPECT_EQ(plat::MciSendString(T("play song")), 0u);
+    EXPECT_TRUE(plat::PlaySoundFile(T("chime.wav"), 1));
+    EXPECT_EQ(plat::SendMediaCommand(T("play song")), 0u);
     EXPECT_EQ(desk->SoundsPlayed(), (std::vector<Ansi>{"chime.wav"}));
     EXPECT_EQ(desk->MciCommands(), (std::vector<Ansi>{"play song"}));
 }
 
 TEST_F(DesktopTest, CursorAndCaptureGoToTheDesktop) {
-    EXPECT_TRUE(plat::SetCursorPos(40, 50));
-    EXPECT_EQ(plat::GetCursorPos().x, 40);
+    EXPECT_TRUE(plat::MoveCursor(40, 50));
+    EXPECT_EQ(plat::CursorPosition().x, 40);
     EXPECT_EQ(desk->Cursor().y, 50);
-    plat::ReleaseCapture();
+    plat::ReleaseMouseCapture();
     EXPECT_EQ(desk->ReleaseCaptureCalls(), 1);
 }
 

@@ -38,7 +38,7 @@ protected:
     // The client's "America Online" message box, as the seam finds it.
     static Hwnd FindBox() {
         const Text caption = u"America Online";
-        return plat::FindWindow("#32770", &caption);
+        return plat::FindTopWindow("#32770", &caption);
     }
 
     Desktop* desk = nullptr;

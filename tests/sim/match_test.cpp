@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/match.h"
+#include "platform/codepage.h"
 
 namespace aol {
 namespace {

@@ -95,15 +95,15 @@ TEST_F(RoomNames, ReadEntryNameThroughAnOpenedProcess) {
     Start("JoeSmith", {"Ann", "Zo\xEB"}, 0);
     const Hwnd roomList = Client().RoomList();
     std::uint32_t pid = 0;
-    plat::GetWindowThreadProcessId(roomList, &pid);
-    const ProcessHandle process = plat::OpenProcess(msg::PROCESS_VM_READ, false, pid);
+    plat::WindowThreadProcess(roomList, &pid);
+    const ProcessHandle process = plat::OpenClientProcess(msg::PROCESS_VM_READ, false, pid);
     ASSERT_NE(process, 0u);
     EXPECT_EQ(ReadEntryName(process, roomList, 0), u"JoeSmith");
     EXPECT_EQ(ReadEntryName(process, roomList, 2), u"Zo\u00EB");
     EXPECT_EQ(ReadEntryName(process, roomList, 3), Text());   // no such entry
     EXPECT_EQ(ReadEntryName(process, roomList, -1), Text());
     EXPECT_EQ(ReadEntryName(0, roomList, 0), Text());          // no process
-    plat::CloseHandle(process);
+    plat::CloseProcess(process);
 }
 
 TEST_F(RoomNames, RecordsThatCannotBeReadGiveTheEmptyName) {

@@ -11,6 +11,7 @@
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/window_model.h"
+#include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/sim/desktop.h"
 #include "simclient/sim/inprocess.h"

@@ -9,6 +9,7 @@
 
 #include "chat/send_lines.h"
 #include "client/settings.h"
+#include "platform/codepage.h"
 #include "platform/sim/desktop.h"
 #include "simclient/sim/inprocess.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/messages.h"
+#include "platform/codepage.h"
 #include "platform/platform.h"
 #include "platform/sim/desktop.h"
 #include "simclient/client.h"
@@ -26,7 +27,7 @@ constexpr double kTimeout = 1.0;
 
 std::intptr_t SendTo(Hwnd w, std::uint32_t m, std::uintptr_t wp = 0, std::intptr_t lp = 0) {
     std::intptr_t result = 0;
-    plat::SendMessage(w, m, wp, lp, &result, kTimeout);
+    plat::SendToWindow(w, m, wp, lp, &result, kTimeout);
     return result;
 }
 
@@ -54,11 +55,11 @@ Fixture Named(const std::string& name) {
 // Types a keyword into the toolbar's keyword box as the library does:
 // WM_SETTEXT, then WM_CHAR 32 and WM_CHAR 13, all sent.
 void TypeKeyword(const Text& keyword) {
-    Hwnd frame = plat::FindWindow("AOL Frame25", nullptr);
-    Hwnd host = plat::FindWindowEx(frame, 0, "AOL Toolbar", nullptr);
-    Hwnd bar = plat::FindWindowEx(host, 0, "_AOL_Toolbar", nullptr);
-    Hwnd combo = plat::FindWindowEx(bar, 0, "_AOL_Combobox", nullptr);
-    Hwnd edit = plat::FindWindowEx(combo, 0, "Edit", nullptr);
+    Hwnd frame = plat::FindTopWindow("AOL Frame25", nullptr);
+    Hwnd host = plat::FindChildWindow(frame, 0, "AOL Toolbar", nullptr);
+    Hwnd bar = plat::FindChildWindow(host, 0, "_AOL_Toolbar", nullptr);
+    Hwnd combo = plat::FindChildWindow(bar, 0, "_AOL_Combobox", nullptr);
+    Hwnd edit = plat::FindChildWindow(combo, 0, "Edit", nullptr);
     ASSERT_NE(edit, 0u);
     ASSERT_TRUE(plat::SendSetText(edit, keyword, kTimeout));
     SendTo(edit, msg::WM_CHAR, 32);
@@ -75,10 +76,10 @@ protected:
 
 TEST_F(SimClient, DemoTreeHasFrameAreaWelcomeAndRoomInOrder) {
     InProcessClient aol;
-    Hwnd frame = plat::FindWindow("aol frame25", nullptr);
+    Hwnd frame = plat::FindTopWindow("aol frame25", nullptr);
     ASSERT_NE(frame, 0u);
     EXPECT_EQ(desk->Owner(frame), aol.Pid());
-    Hwnd area = plat::FindWindowEx(frame, 0, "MDICLIENT", nullptr);
+    Hwnd area = plat::FindChildWindow(frame, 0, "MDICLIENT", nullptr);
     ASSERT_NE(area, 0u);
     EXPECT_EQ(ChildCaptions(area, "AOL Child"),
               (std::vector<Ansi>{"Welcome, JoeSmith!", "Town Square"}));
@@ -93,12 +94,12 @@ TEST_F(SimClient, DemoTreeHasFrameAreaWelcomeAndRoomInOrder) {
 
 TEST_F(SimClient, ToolbarHasIconsAndTheKeywordBox) {
     InProcessClient aol;
-    Hwnd frame = plat::FindWindow("AOL Frame25", nullptr);
-    Hwnd bar = plat::FindWindowEx(plat::FindWindowEx(frame, 0, "AOL Toolbar", nullptr), 0,
+    Hwnd frame = plat::FindTopWindow("AOL Frame25", nullptr);
+    Hwnd bar = plat::FindChildWindow(plat::FindChildWindow(frame, 0, "AOL Toolbar", nullptr), 0,
                                   "_AOL_Toolbar", nullptr);
     EXPECT_GE(ChildCaptions(bar, "_AOL_Icon").size(), 10u);
-    Hwnd combo = plat::FindWindowEx(bar, 0, "_AOL_Combobox", nullptr);
-    EXPECT_EQ(plat::FindWindowEx(combo, 0, "Edit", nullptr), aol->KeywordBox());
+    Hwnd combo = plat::FindChildWindow(bar, 0, "_AOL_Combobox", nullptr);
+    EXPECT_EQ(plat::FindChildWindow(combo, 0, "Edit", nullptr), aol->KeywordBox());
     EXPECT_NE(aol->KeywordBox(), 0u);
 }
 
@@ -194,7 +195,7 @@ TEST_F(SimClient, IgnoredMembersLinesAreNotShown) {
     InProcessClient aol;
     Hwnd list = aol->RoomList();
     SendTo(list, msg::LB_SETCURSEL, 0);  // Bob
-    plat::PostMessage(list, msg::WM_LBUTTONDBLCLK, 0, 0);
+    plat::PostToWindow(list, msg::WM_LBUTTONDBLCLK, 0, 0);
     desk->DoEvents();
     SendTo(aol->MemberCheckBox(), msg::BM_SETCHECK, 1);
     aol->Say("Bob", "hidden");
@@ -209,11 +210,11 @@ TEST_F(SimClient, IgnoredMembersLinesAreNotShown) {
 std::string ReadNameBytes(ProcessHandle process, Hwnd list, int index, bool* ok) {
     std::uint32_t entry = static_cast<std::uint32_t>(SendTo(list, msg::LB_GETITEMDATA, index));
     unsigned char address[4] = {};
-    *ok = plat::ReadProcessMemory(process, entry + 24, address, 4);
+    *ok = plat::ReadClientMemory(process, entry + 24, address, 4);
     std::uint32_t record = address[0] | (address[1] << 8) | (address[2] << 16) |
                            (static_cast<std::uint32_t>(address[3]) << 24);
     char name[16] = {};
-    *ok = plat::ReadProcessMemory(process, record + 6, name, 16) && *ok;
+    *ok = plat::ReadClientMemory(process, record + 6, name, 16) && *ok;
     return std::string(name, 16);
 }
 
@@ -221,9 +222,9 @@ TEST_F(SimClient, MemberRecordsHoldTheNamesIncludingSixteenByteOnes) {
     InProcessClient aol(Named("long-names"));
     Hwnd list = aol->RoomList();
     std::uint32_t pid = 0;
-    plat::GetWindowThreadProcessId(list, &pid);
+    plat::WindowThreadProcess(list, &pid);
     EXPECT_EQ(pid, aol.Pid());
-    ProcessHandle process = plat::OpenProcess(0x000F0010, false, pid);
+    ProcessHandle process = plat::OpenClientProcess(0x000F0010, false, pid);
     ASSERT_NE(process, 0u);
 
     struct Expect { const char* bytes; std::size_t length; };
@@ -240,7 +241,7 @@ TEST_F(SimClient, MemberRecordsHoldTheNamesIncludingSixteenByteOnes) {
             EXPECT_EQ(raw[expected[i].length], '\0') << i;
         }
     }
-    plat::CloseHandle(process);
+    plat::CloseProcess(process);
 }
 
 TEST_F(SimClient, JoinAppendsAnEntryAndLeaveClearsItsRecords) {
@@ -248,7 +249,7 @@ TEST_F(SimClient, JoinAppendsAnEntryAndLeaveClearsItsRecords) {
     Hwnd list = aol->RoomList();
     ASSERT_TRUE(aol->Join("Newbie"));
     ASSERT_EQ(SendTo(list, msg::LB_GETCOUNT), 5);
-    ProcessHandle process = plat::OpenProcess(0x000F0010, false, aol.Pid());
+    ProcessHandle process = plat::OpenClientProcess(0x000F0010, false, aol.Pid());
     bool ok = false;
     EXPECT_EQ(ReadNameBytes(process, list, 4, &ok).substr(0, 7), std::string("Newbie\0", 7));
 
@@ -258,10 +259,10 @@ TEST_F(SimClient, JoinAppendsAnEntryAndLeaveClearsItsRecords) {
     EXPECT_EQ(aol->Members(), (std::vector<Ansi>{"Bob", "JoeSmith", "ZoeQ", "Newbie"}));
     EXPECT_EQ(SendTo(list, msg::LB_GETCOUNT), 4);
     unsigned char stale[4] = {1, 1, 1, 1};
-    plat::ReadProcessMemory(process, annEntry + 24, stale, 4);
+    plat::ReadClientMemory(process, annEntry + 24, stale, 4);
     EXPECT_EQ(std::memcmp(stale, "\0\0\0\0", 4), 0);
     EXPECT_FALSE(aol->Leave("Ann"));
-    plat::CloseHandle(process);
+    plat::CloseProcess(process);
 }
 
 TEST_F(SimClient, MembersJoinWhileTheProgramWaits) {
@@ -283,7 +284,7 @@ TEST_P(RoomLink, OpensTheRoomInFrontAndReplacesTheOldOne) {
     ASSERT_NE(room, 0u);
     EXPECT_NE(room, old);
     EXPECT_FALSE(desk->Exists(old));
-    EXPECT_EQ(plat::GetWindowText(room, 100), u"Hang Out");
+    EXPECT_EQ(plat::ReadCaption(room, 100), u"Hang Out");
     EXPECT_EQ(desk->Children(aol->ClientArea()).front(), room);
     EXPECT_EQ(aol->Members(), (std::vector<Ansi>{"JoeSmith", "Max", "Lou"}));
     EXPECT_EQ(aol->Keywords().back(), Ansi(GetParam()) + "Hang Out");
@@ -306,7 +307,7 @@ TEST_F(SimClient, UnknownKeywordDoesNothing) {
     TypeKeyword(u"weather");
     EXPECT_EQ(aol->Keywords(), (std::vector<Ansi>{"weather"}));
     EXPECT_EQ(aol->Room(), room);
-    EXPECT_EQ(plat::FindWindow("#32770", nullptr), 0u);
+    EXPECT_EQ(plat::FindTopWindow("#32770", nullptr), 0u);
 }
 
 TEST_F(SimClient, ClosedRoomShowsTheMessageBoxThatSpaceDismisses) {
@@ -314,13 +315,13 @@ TEST_F(SimClient, ClosedRoomShowsTheMessageBoxThatSpaceDismisses) {
     Hwnd room = aol->Room();
     TypeKeyword(u"aol://2719:2-2-Full House");
     Text caption = u"America Online";
-    Hwnd box = plat::FindWindow("#32770", &caption);
+    Hwnd box = plat::FindTopWindow("#32770", &caption);
     ASSERT_NE(box, 0u);
     EXPECT_EQ(desk->Owner(box), aol.Pid());
     Text ok = u"OK";
-    Hwnd button = plat::FindWindowEx(box, 0, "Button", &ok);
+    Hwnd button = plat::FindChildWindow(box, 0, "Button", &ok);
     ASSERT_NE(button, 0u);
-    EXPECT_EQ(plat::GetWindowText(plat::FindWindowEx(box, 0, "Static", nullptr), 100),
+    EXPECT_EQ(plat::ReadCaption(plat::FindChildWindow(box, 0, "Static", nullptr), 100),
               u"The room you requested is full.");
     EXPECT_EQ(aol->Room(), room);
 
@@ -348,7 +349,7 @@ TEST_F(SimClient, DoubleClickOpensTheMemberWindowOfTheSelectedEntry) {
     InProcessClient aol;
     Hwnd list = aol->RoomList();
     SendTo(list, msg::LB_SETCURSEL, 2);
-    plat::PostMessage(list, msg::WM_LBUTTONDBLCLK, 0, 0);
+    plat::PostToWindow(list, msg::WM_LBUTTONDBLCLK, 0, 0);
     EXPECT_EQ(aol->MemberWindow(), 0u);  // posted: not handled yet
     desk->DoEvents();
     Hwnd member = aol->MemberWindow();
@@ -365,26 +366,26 @@ TEST_F(SimClient, CheckBoxTogglesOnClicksAndTheClientRemembersTheIgnored) {
     InProcessClient aol;
     Hwnd list = aol->RoomList();
     SendTo(list, msg::LB_SETCURSEL, 3);
-    plat::PostMessage(list, msg::WM_LBUTTONDBLCLK, 0, 0);
+    plat::PostToWindow(list, msg::WM_LBUTTONDBLCLK, 0, 0);
     desk->DoEvents();
     Hwnd box = aol->MemberCheckBox();
     ASSERT_NE(box, 0u);
     EXPECT_EQ(SendTo(box, msg::BM_GETCHECK), 0);
 
-    plat::PostMessage(box, msg::WM_LBUTTONDOWN, 0, 0);
-    plat::PostMessage(box, msg::WM_LBUTTONUP, 0, 0);
+    plat::PostToWindow(box, msg::WM_LBUTTONDOWN, 0, 0);
+    plat::PostToWindow(box, msg::WM_LBUTTONUP, 0, 0);
     desk->DoEvents();
     EXPECT_NE(SendTo(box, msg::BM_GETCHECK), 0);
     EXPECT_EQ(aol->Ignored(), (std::set<Ansi>{"ZoeQ"}));
 
-    plat::PostMessage(box, msg::WM_LBUTTONDOWN, 0, 0);
-    plat::PostMessage(box, msg::WM_LBUTTONUP, 0, 0);
+    plat::PostToWindow(box, msg::WM_LBUTTONDOWN, 0, 0);
+    plat::PostToWindow(box, msg::WM_LBUTTONUP, 0, 0);
     desk->DoEvents();
     EXPECT_EQ(SendTo(box, msg::BM_GETCHECK), 0);
     EXPECT_TRUE(aol->Ignored().empty());
 
     // An up without a down is no click.
-    plat::PostMessage(box, msg::WM_LBUTTONUP, 0, 0);
+    plat::PostToWindow(box, msg::WM_LBUTTONUP, 0, 0);
     desk->DoEvents();
     EXPECT_EQ(SendTo(box, msg::BM_GETCHECK), 0);
 }
@@ -393,24 +394,24 @@ TEST_F(SimClient, MemberWindowClosesAndReopensTicked) {
     InProcessClient aol;
     Hwnd list = aol->RoomList();
     SendTo(list, msg::LB_SETCURSEL, 0);
-    plat::PostMessage(list, msg::WM_LBUTTONDBLCLK, 0, 0);
+    plat::PostToWindow(list, msg::WM_LBUTTONDBLCLK, 0, 0);
     desk->DoEvents();
     Hwnd member = aol->MemberWindow();
     SendTo(aol->MemberCheckBox(), msg::BM_SETCHECK, 1);
     EXPECT_EQ(aol->Ignored(), (std::set<Ansi>{"Bob"}));
-    plat::PostMessage(member, msg::WM_CLOSE, 0, 0);
+    plat::PostToWindow(member, msg::WM_CLOSE, 0, 0);
     desk->DoEvents();
     EXPECT_FALSE(desk->Exists(member));
     EXPECT_EQ(aol->MemberWindow(), 0u);
 
-    plat::PostMessage(list, msg::WM_LBUTTONDBLCLK, 0, 0);
+    plat::PostToWindow(list, msg::WM_LBUTTONDBLCLK, 0, 0);
     desk->DoEvents();
     EXPECT_NE(SendTo(aol->MemberCheckBox(), msg::BM_GETCHECK), 0);
 }
 
 TEST_F(SimClient, DoubleClickWithoutSelectionOpensNothing) {
     InProcessClient aol;
-    plat::PostMessage(aol->RoomList(), msg::WM_LBUTTONDBLCLK, 0, 0);
+    plat::PostToWindow(aol->RoomList(), msg::WM_LBUTTONDBLCLK, 0, 0);
     desk->DoEvents();
     EXPECT_EQ(aol->MemberWindow(), 0u);
 }
@@ -419,20 +420,20 @@ TEST_F(SimClient, DoubleClickWithoutSelectionOpensNothing) {
 
 TEST_F(SimClient, MenuCommandsAreRecorded) {
     InProcessClient aol;
-    Hwnd frame = plat::FindWindow("AOL Frame25", nullptr);
-    MenuHandle bar = plat::GetMenu(frame);
+    Hwnd frame = plat::FindTopWindow("AOL Frame25", nullptr);
+    MenuHandle bar = plat::MenuBarOf(frame);
     ASSERT_NE(bar, 0u);
-    EXPECT_GE(plat::GetMenuItemCount(bar), 3);
-    MenuHandle file = plat::GetSubMenu(bar, 0);
-    EXPECT_EQ(plat::GetMenuString(bar, 0, 100, msg::MF_BYPOSITION), u"&File");
-    std::int32_t exitId = plat::GetMenuItemID(file, 4);
-    EXPECT_EQ(plat::GetMenuString(file, static_cast<std::uint32_t>(exitId), 100, 1), u"E&xit");
-    EXPECT_EQ(plat::GetMenuItemID(file, 3), 0);  // separator
-    MenuHandle window = plat::GetSubMenu(bar, 2);
-    EXPECT_EQ(plat::GetMenuItemID(window, 2), -1);  // opens a submenu
+    EXPECT_GE(plat::MenuItemCount(bar), 3);
+    MenuHandle file = plat::SubMenuAt(bar, 0);
+    EXPECT_EQ(plat::MenuItemText(bar, 0, 100, msg::MF_BYPOSITION), u"&File");
+    std::int32_t exitId = plat::MenuItemId(file, 4);
+    EXPECT_EQ(plat::MenuItemText(file, static_cast<std::uint32_t>(exitId), 100, 1), u"E&xit");
+    EXPECT_EQ(plat::MenuItemId(file, 3), 0);  // separator
+    MenuHandle window = plat::SubMenuAt(bar, 2);
+    EXPECT_EQ(plat::MenuItemId(window, 2), -1);  // opens a submenu
 
     SendTo(frame, msg::WM_COMMAND, static_cast<std::uintptr_t>(exitId));
-    SendTo(frame, msg::WM_COMMAND, static_cast<std::uintptr_t>(plat::GetMenuItemID(file, 0)));
+    SendTo(frame, msg::WM_COMMAND, static_cast<std::uintptr_t>(plat::MenuItemId(file, 0)));
     EXPECT_EQ(aol->MenuCommands(),
               (std::vector<std::int32_t>{simclient::menu::kExit, simclient::menu::kNew}));
     EXPECT_TRUE(aol.Running());  // "Exit" is only recorded
@@ -445,12 +446,12 @@ TEST_F(SimClient, ClientGoesAwayAndComesBack) {
     sim::Pid first = aol.Pid();
     aol.Quit();
     EXPECT_FALSE(aol.Running());
-    EXPECT_EQ(plat::FindWindow("AOL Frame25", nullptr), 0u);
+    EXPECT_EQ(plat::FindTopWindow("AOL Frame25", nullptr), 0u);
     EXPECT_THROW(aol.Core(), std::logic_error);
 
     aol.Restart();
     EXPECT_NE(aol.Pid(), first);
-    EXPECT_NE(plat::FindWindow("AOL Frame25", nullptr), 0u);
+    EXPECT_NE(plat::FindTopWindow("AOL Frame25", nullptr), 0u);
     EXPECT_EQ(aol->Members().size(), 4u);
 }
 

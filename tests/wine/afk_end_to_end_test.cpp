@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/win32/win32.h"
+#include "platform/codepage.h"
 #include "wine/child_process.h"
 
 #if defined(AOL_SIMCLIENT_EXE) && defined(AOL_AFK_EXE)

@@ -12,6 +12,7 @@
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/window_model.h"
+#include "platform/codepage.h"
 #include "platform/win32/win32.h"
 #include "wine/child_process.h"
 
@@ -82,13 +83,13 @@ TEST_F(ClientProcessTest, ReadsTheRoomListByMessageAndFromTheClientsMemory) {
     EXPECT_EQ(GetListText(list), u"Bob");
 
     std::uint32_t pid = 0;
-    plat::GetWindowThreadProcessId(list, &pid);
-    ProcessHandle process = plat::OpenProcess(PROCESS_VM_READ, false, pid);
+    plat::WindowThreadProcess(list, &pid);
+    ProcessHandle process = plat::OpenClientProcess(PROCESS_VM_READ, false, pid);
     ASSERT_NE(process, 0u);
     const Text expected[] = {u"Bob", u"JoeSmith", u"Ann", u"ZoeQ"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(ReadEntryName(process, list, i), expected[i]) << i;
     EXPECT_EQ(ReadEntryName(process, list, 4), Text());
-    plat::CloseHandle(process);
+    plat::CloseProcess(process);
 }
 
 TEST_F(ClientProcessTest, ChatSendSaysTheLineInTheAnsiCodePage) {

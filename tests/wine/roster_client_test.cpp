@@ -138,7 +138,7 @@ TEST_F(ClientRosterTest, TheClientsMessageBoxIsDismissedWithTheSpaceKey) {
     ASSERT_TRUE(LogHas("keyword " + Hex("aol://2719:21-2-Full House")));
     EXPECT_NE(Log().find("box "), std::string::npos) << "the client showed no box";
     const Text caption = u"America Online";
-    EXPECT_EQ(plat::FindWindow("#32770", &caption), 0u) << "the box is still up";
+    EXPECT_EQ(plat::FindTopWindow("#32770", &caption), 0u) << "the box is still up";
     EXPECT_EQ(GetCaption(FindChatRoom()), u"Town Square");
 }
 
@@ -194,9 +194,9 @@ TEST_F(ClientRosterTest, AnnounceRoomCountSaysBothLinesByteExact) {
 }
 
 TEST_F(ClientRosterTest, MenuRoutinesRunTheCommandOrSendNothingWhenTheMenuCannotBeRead) {
-    const MenuHandle bar = plat::GetMenu(FindFrame());
+    const MenuHandle bar = plat::MenuBarOf(FindFrame());
     ASSERT_NE(bar, 0u);
-    const bool readable = plat::GetMenuItemCount(bar) >= 0;
+    const bool readable = plat::MenuItemCount(bar) >= 0;
     RecordProperty("menu_bar_readable", readable ? "yes" : "no");
     RunMenuByText(u"e&xit");
     RunMenuCommand(4, 1);

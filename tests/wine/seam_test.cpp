@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/win32/win32.h"
+#include "platform/codepage.h"
 #include "wine/child_process.h"
 
 namespace aol {
@@ -32,8 +33,8 @@ protected:
         // last child too, so no test looks before the window is complete.
         host_ = WaitForWindow(
             [] {
-                Hwnd host = plat::FindWindow("AolSeamHost", &caption_);
-                return plat::FindWindowEx(host, 0, "SeamGrowList", nullptr) != 0 ? host : 0;
+                Hwnd host = plat::FindTopWindow("AolSeamHost", &caption_);
+                return plat::FindChildWindow(host, 0, "SeamGrowList", nullptr) != 0 ? host : 0;
             },
             20);
     }
@@ -48,7 +49,7 @@ protected:
     void SetUp() override { ASSERT_NE(host_, 0u) << "seam_host.exe did not show its window"; }
 
     static Hwnd Child(const char* className) {
-        return plat::FindWindowEx(host_, 0, className, nullptr);
+        return plat::FindChildWindow(host_, 0, className, nullptr);
     }
 
     static Text caption_;
@@ -63,13 +64,13 @@ Hwnd SeamHostTest::host_ = 0;
 constexpr double kLimit = 5.0;
 
 TEST_F(SeamHostTest, FindsAnotherProcessWindowsByClassWithoutRegardToCase) {
-    EXPECT_EQ(plat::FindWindow("aolseamhost", &caption_), host_);
+    EXPECT_EQ(plat::FindTopWindow("aolseamhost", &caption_), host_);
     Text other = caption_ + u"x";
-    EXPECT_EQ(plat::FindWindow("AolSeamHost", &other), 0u);
+    EXPECT_EQ(plat::FindTopWindow("AolSeamHost", &other), 0u);
     EXPECT_NE(Child("listbox"), 0u);
-    EXPECT_EQ(plat::FindWindowEx(0, 0, "AolSeamHost", nullptr), 0u)
+    EXPECT_EQ(plat::FindChildWindow(0, 0, "AolSeamHost", nullptr), 0u)
         << "a lookup under no parent finds nothing";
-    EXPECT_EQ(plat::GetWindowText(host_, plat::GetWindowTextLength(host_) + 1), caption_);
+    EXPECT_EQ(plat::ReadCaption(host_, plat::CaptionLength(host_) + 1), caption_);
 }
 
 TEST_F(SeamHostTest, ListGetTextReadsEntriesOfAnotherProcessRight) {
@@ -112,32 +113,32 @@ TEST_F(SeamHostTest, ListGetTextSurvivesAnEntryLongerThanItsReportedLength) {
 TEST_F(SeamHostTest, ListCountAndItemDataCrossTheProcessBoundary) {
     Hwnd list = Child("LISTBOX");
     std::intptr_t count = 0;
-    ASSERT_TRUE(plat::SendMessage(list, LB_GETCOUNT, 0, 0, &count, kLimit));
+    ASSERT_TRUE(plat::SendToWindow(list, LB_GETCOUNT, 0, 0, &count, kLimit));
     EXPECT_EQ(count, 3);
 
     // Item data holds an address in the other process; its bytes are read
     // from there, as the room list is read from the client.
     std::intptr_t address = 0;
-    ASSERT_TRUE(plat::SendMessage(list, LB_GETITEMDATA, 0, 0, &address, kLimit));
+    ASSERT_TRUE(plat::SendToWindow(list, LB_GETITEMDATA, 0, 0, &address, kLimit));
     ASSERT_NE(address, 0);
     std::uint32_t pid = 0;
-    EXPECT_NE(plat::GetWindowThreadProcessId(list, &pid), 0u);
+    EXPECT_NE(plat::WindowThreadProcess(list, &pid), 0u);
     EXPECT_EQ(pid, process_->ProcessId());
-    ProcessHandle process = plat::OpenProcess(PROCESS_VM_READ, false, pid);
+    ProcessHandle process = plat::OpenClientProcess(PROCESS_VM_READ, false, pid);
     ASSERT_NE(process, 0u);
     char bytes[15] = {};
-    EXPECT_TRUE(plat::ReadProcessMemory(process, static_cast<std::uint32_t>(address), bytes,
+    EXPECT_TRUE(plat::ReadClientMemory(process, static_cast<std::uint32_t>(address), bytes,
                                         sizeof bytes));
     EXPECT_STREQ(bytes, "SEAM-MARKER-42");
-    EXPECT_FALSE(plat::ReadProcessMemory(process, 0, bytes, 4)) << "address 0 is not readable";
-    EXPECT_TRUE(plat::CloseHandle(process));
+    EXPECT_FALSE(plat::ReadClientMemory(process, 0, bytes, 4)) << "address 0 is not readable";
+    EXPECT_TRUE(plat::CloseProcess(process));
 }
 
 TEST_F(SeamHostTest, TextMessagesConvertToAndFromTheAnsiCodePage) {
     Hwnd edit = Child("Edit");
     ASSERT_NE(edit, 0u);
     std::intptr_t length = 0;
-    ASSERT_TRUE(plat::SendMessage(edit, WM_GETTEXTLENGTH, 0, 0, &length, kLimit));
+    ASSERT_TRUE(plat::SendToWindow(edit, WM_GETTEXTLENGTH, 0, 0, &length, kLimit));
     EXPECT_EQ(length, 11);
     EXPECT_EQ(plat::SendGetText(edit, static_cast<int>(length) + 1, kLimit), u"Edit \u2022 text");
     // A buffer smaller than the text gets its start, terminator included.
@@ -155,16 +156,16 @@ TEST_F(SeamHostTest, SendGivesUpOnAHungReceiverWithinItsTimeout) {
     // The host's thread sleeps for 3 s and handles nothing meanwhile. A busy
     // machine may take a while to get the host there: wait until it stops
     // answering.
-    ASSERT_TRUE(plat::PostMessage(host_, WM_APP + 1, 3000, 0));
+    ASSERT_TRUE(plat::PostToWindow(host_, WM_APP + 1, 3000, 0));
     std::intptr_t result = 77;
     const double giveUp = plat::MonotonicSeconds() + 10;
-    while (plat::SendMessage(edit, WM_GETTEXTLENGTH, 0, 0, &result, 0.05)) {
+    while (plat::SendToWindow(edit, WM_GETTEXTLENGTH, 0, 0, &result, 0.05)) {
         ASSERT_LT(plat::MonotonicSeconds(), giveUp) << "the host never stopped answering";
         Sleep(5);
     }
     const double before = plat::MonotonicSeconds();
     result = 77;
-    EXPECT_FALSE(plat::SendMessage(edit, WM_GETTEXTLENGTH, 0, 0, &result, 0.3));
+    EXPECT_FALSE(plat::SendToWindow(edit, WM_GETTEXTLENGTH, 0, 0, &result, 0.3));
     const double took = plat::MonotonicSeconds() - before;
     EXPECT_EQ(result, 0);
     EXPECT_GE(took, 0.25);
@@ -174,7 +175,7 @@ TEST_F(SeamHostTest, SendGivesUpOnAHungReceiverWithinItsTimeout) {
     Text text = u"stale";
     EXPECT_FALSE(plat::ListGetText(Child("LISTBOX"), 0, &text, 0.2));
     // Once the host wakes up it answers again.
-    EXPECT_TRUE(plat::SendMessage(edit, WM_GETTEXTLENGTH, 0, 0, &result, kLimit));
+    EXPECT_TRUE(plat::SendToWindow(edit, WM_GETTEXTLENGTH, 0, 0, &result, kLimit));
     EXPECT_EQ(result, 11);
 }
 
@@ -202,19 +203,19 @@ TEST(OwnThreadSeam, MessagesToOwnWindowsAreHandledAtOnce) {
     EXPECT_EQ(text, u"Own \u00F8");
     EXPECT_TRUE(plat::SendSetText(FromHwnd(own.top), u"Renamed \u2022", 0.001));
     Hwnd top = FromHwnd(own.top);
-    EXPECT_EQ(plat::GetWindowText(top, plat::GetWindowTextLength(top) + 1), u"Renamed \u2022");
+    EXPECT_EQ(plat::ReadCaption(top, plat::CaptionLength(top) + 1), u"Renamed \u2022");
     // A caption buffer shorter than the caption keeps bufferChars - 1.
-    EXPECT_EQ(plat::GetWindowText(top, 4), u"Ren");
+    EXPECT_EQ(plat::ReadCaption(top, 4), u"Ren");
 }
 
 TEST(OwnThreadSeam, WindowZeroAndDestroyedWindowsGiveNothing) {
     std::intptr_t result = 5;
-    EXPECT_FALSE(plat::SendMessage(0, WM_GETTEXTLENGTH, 0, 0, &result, 0.1));
+    EXPECT_FALSE(plat::SendToWindow(0, WM_GETTEXTLENGTH, 0, 0, &result, 0.1));
     EXPECT_EQ(result, 0);
     EXPECT_EQ(plat::SendGetText(0, 10, 0.1), Text());
     EXPECT_FALSE(plat::SendSetText(0, u"x", 0.1));
-    EXPECT_EQ(plat::GetWindowTextLength(0), 0);
-    EXPECT_EQ(plat::GetWindowText(0, 10), Text());
+    EXPECT_EQ(plat::CaptionLength(0), 0);
+    EXPECT_EQ(plat::ReadCaption(0, 10), Text());
     Hwnd gone = 0;
     {
         OwnWindows own;
@@ -223,16 +224,16 @@ TEST(OwnThreadSeam, WindowZeroAndDestroyedWindowsGiveNothing) {
     Text text = u"stale";
     EXPECT_FALSE(plat::ListGetText(gone, 0, &text, 0.1));
     EXPECT_TRUE(text.empty());
-    EXPECT_FALSE(plat::SendMessage(gone, LB_GETCOUNT, 0, 0, &result, 0.1));
-    EXPECT_EQ(plat::GetMenu(0), 0u);
-    EXPECT_EQ(plat::GetMenuItemCount(0), -1);
+    EXPECT_FALSE(plat::SendToWindow(gone, LB_GETCOUNT, 0, 0, &result, 0.1));
+    EXPECT_EQ(plat::MenuBarOf(0), 0u);
+    EXPECT_EQ(plat::MenuItemCount(0), -1);
 }
 
 TEST(OwnThreadSeam, PostingToWindowZeroQueuesNothing) {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     }
-    EXPECT_FALSE(plat::PostMessage(0, WM_APP + 7, 1, 2));
+    EXPECT_FALSE(plat::PostToWindow(0, WM_APP + 7, 1, 2));
     EXPECT_FALSE(PeekMessageA(&message, nullptr, WM_APP + 7, WM_APP + 7, PM_NOREMOVE))
         << "Windows would have queued it for this thread";
 }
@@ -240,7 +241,7 @@ TEST(OwnThreadSeam, PostingToWindowZeroQueuesNothing) {
 TEST(OwnThreadSeam, DoEventsRunsPostedMessagesAndKeepsAQuitPending) {
     OwnWindows own;
     SendMessageA(own.list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Entry"));
-    ASSERT_TRUE(plat::PostMessage(FromHwnd(own.list), LB_SETCURSEL, 0, 0));
+    ASSERT_TRUE(plat::PostToWindow(FromHwnd(own.list), LB_SETCURSEL, 0, 0));
     EXPECT_EQ(SendMessageA(own.list, LB_GETCURSEL, 0, 0), LB_ERR) << "posted, not yet run";
     plat::DoEvents();
     EXPECT_EQ(SendMessageA(own.list, LB_GETCURSEL, 0, 0), 0);
@@ -284,22 +285,22 @@ TEST(OwnThreadSeam, MessageBoxShowsTextAndCaptionAndReturnsTheButton) {
     const Text caption = u"Count Mail \u2022 seam";
     std::atomic<bool> seenText{false};
     std::thread closer([&] {
-        Hwnd box = WaitForWindow([&] { return plat::FindWindow("#32770", &caption); }, 10);
+        Hwnd box = WaitForWindow([&] { return plat::FindTopWindow("#32770", &caption); }, 10);
         if (box == 0) return;
         Hwnd label = 0;
-        while ((label = plat::FindWindowEx(box, label, "Static", nullptr)) != 0) {
-            if (plat::GetWindowText(label, 64) == u"You have 3 \u00F8 mails") seenText = true;
+        while ((label = plat::FindChildWindow(box, label, "Static", nullptr)) != 0) {
+            if (plat::ReadCaption(label, 64) == u"You have 3 \u00F8 mails") seenText = true;
         }
-        Hwnd button = plat::FindWindowEx(box, 0, "Button", nullptr);
+        Hwnd button = plat::FindChildWindow(box, 0, "Button", nullptr);
         PostMessageA(ToHwnd(button), BM_CLICK, 0, 0);
     });
-    int answer = plat::MessageBox(0, u"You have 3 \u00F8 mails", caption, MB_OK);
+    int answer = plat::ShowMessageBox(0, u"You have 3 \u00F8 mails", caption, MB_OK);
     closer.join();
     EXPECT_EQ(answer, IDOK);
     EXPECT_TRUE(seenText);
     // Once closed the box is gone at once (the prefix keeps windows
     // unmanaged, so no closing window lingers).
-    EXPECT_EQ(plat::FindWindow("#32770", &caption), 0u);
+    EXPECT_EQ(plat::FindTopWindow("#32770", &caption), 0u);
 }
 
 TEST(OwnThreadSeam, ClocksAgreeWithTheSystem) {
@@ -326,18 +327,18 @@ TEST(OwnThreadSeam, ProfileStringsRoundTripInTheAnsiCodePage) {
     GetTempPathA(MAX_PATH, directory);
     const Text file = FromAnsi(std::string(directory) + "seam_profile_" +
                                std::to_string(GetCurrentProcessId()) + ".ini");
-    EXPECT_TRUE(plat::WritePrivateProfileString(u"Main", u"NAME", u"Bj\u00F8rn \u2022", file));
-    EXPECT_EQ(plat::GetPrivateProfileString(u"Main", u"name", u"", file, 750),
+    EXPECT_TRUE(plat::WriteIniString(u"Main", u"NAME", u"Bj\u00F8rn \u2022", file));
+    EXPECT_EQ(plat::ReadIniString(u"Main", u"name", u"", file, 750),
               u"Bj\u00F8rn \u2022");
-    EXPECT_EQ(plat::GetPrivateProfileString(u"Main", u"name", u"", file, 4), u"Bj\u00F8");
-    EXPECT_EQ(plat::GetPrivateProfileString(u"Main", u"missing", u"dflt", file, 750), u"dflt");
+    EXPECT_EQ(plat::ReadIniString(u"Main", u"name", u"", file, 4), u"Bj\u00F8");
+    EXPECT_EQ(plat::ReadIniString(u"Main", u"missing", u"dflt", file, 750), u"dflt");
     DeleteFileA(ToAnsi(file).c_str());
 }
 
 TEST(OwnThreadSeam, SoundsOfMissingFilesReturnAtOnce) {
     const double before = plat::MonotonicSeconds();
-    plat::PlaySound(u"Z:\\no\\such\\sound.wav", 3);
-    EXPECT_NE(plat::MciSendString(u"play Z:\\no\\such file.mid"), 0u)
+    plat::PlaySoundFile(u"Z:\\no\\such\\sound.wav", 3);
+    EXPECT_NE(plat::SendMediaCommand(u"play Z:\\no\\such file.mid"), 0u)
         << "the media interface reports the missing file";
     EXPECT_LT(plat::MonotonicSeconds() - before, 1.0);
 }

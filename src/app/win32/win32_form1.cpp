@@ -2,6 +2,7 @@
 
 #include "app/layout.h"
 #include "client/primitives.h"
+#include "platform/codepage.h"
 
 namespace aol {
 
@@ -243,7 +244,7 @@ void Win32Form1::SetScanTimer(bool run) {
 
 void Win32Form1::ShowMessageBox(const Text& text) {
     if (!IsWindow(window_)) return;
-    plat::MessageBox(Plain(window_), text, kProgramTitle, MB_OK);
+    plat::ShowMessageBox(Plain(window_), text, kProgramTitle, MB_OK);
 }
 
 }  // namespace aol

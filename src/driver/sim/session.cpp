@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "platform/codepage.h"
 #include "platform/sim/desktop.h"
 #include "simclient/fixtures.h"
 #include "simclient/sim/inprocess.h"

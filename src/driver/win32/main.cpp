@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/driver.h"
+#include "platform/codepage.h"
 #include "platform/win32/win32.h"
 
 #include <shellapi.h>

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "platform/codepage.h"
 #include "platform/win32/win32.h"
 
 namespace aol::driver {

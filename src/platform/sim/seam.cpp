@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/messages.h"
+#include "platform/codepage.h"
 #include "platform/platform.h"
 #include "platform/sim/desktop.h"
 
@@ -43,13 +44,13 @@ bool LooksWide(const std::vector<char>& buffer, std::size_t n) {
 
 // ---- Window manager -------------------------------------------------------
 
-Hwnd FindWindow(const char* className, const Text* caption) {
+Hwnd FindTopWindow(const char* className, const Text* caption) {
     if (caption == nullptr) return Desk().Find(0, 0, className, nullptr);
     const Ansi wanted = ToAnsi(*caption);
     return Desk().Find(0, 0, className, &wanted);
 }
 
-Hwnd FindWindowEx(Hwnd parent, Hwnd childAfter, const char* className,
+Hwnd FindChildWindow(Hwnd parent, Hwnd childAfter, const char* className,
                   const Text* caption) {
     if (parent == 0) return 0;
     if (caption == nullptr) return Desk().Find(parent, childAfter, className, nullptr);
@@ -61,7 +62,7 @@ Hwnd FindWindowEx(Hwnd parent, Hwnd childAfter, const char* className,
 // of another process's window is read straight from the window manager, as
 // it does for windows of other processes (no message, so a hung owner does
 // not block the reader).
-int GetWindowTextLength(Hwnd window) {
+int CaptionLength(Hwnd window) {
     sim::Desktop& desk = Desk();
     if (!desk.Exists(window)) return 0;
     if (desk.Owner(window) == desk.ProgramPid()) {
@@ -72,14 +73,14 @@ int GetWindowTextLength(Hwnd window) {
     return static_cast<int>(desk.WindowText(window).size());
 }
 
-Text GetWindowText(Hwnd window, int bufferChars) {
+Text ReadCaption(Hwnd window, int bufferChars) {
     sim::Desktop& desk = Desk();
     if (!desk.Exists(window) || bufferChars <= 0) return Text();
     if (desk.Owner(window) == desk.ProgramPid()) return SendGetText(window, bufferChars, 5.0);
     return FromAnsi(CutToBuffer(desk.WindowText(window), bufferChars));
 }
 
-bool SendMessage(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+bool SendToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam, std::intptr_t* result,
                  double timeoutSeconds) {
     return Desk().Send(window, message, wParam, lParam, result, timeoutSeconds);
@@ -154,13 +155,13 @@ bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
     return false;
 }
 
-bool PostMessage(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+bool PostToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam) {
     if (window == 0) return false;
     return Desk().Post(window, message, wParam, lParam);
 }
 
-bool SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
+bool PlaceWindow(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
                   int cy, unsigned flags) {
     sim::Desktop& desk = Desk();
     if (!desk.Exists(window)) return false;
@@ -179,7 +180,7 @@ bool SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
 }
 
 // True when the window was visible before, as the window manager answers.
-bool ShowWindow(Hwnd window, int command) {
+bool ShowWindowAs(Hwnd window, int command) {
     sim::Desktop& desk = Desk();
     if (!desk.Exists(window)) return false;
     const bool was = desk.Visible(window);
@@ -188,7 +189,7 @@ bool ShowWindow(Hwnd window, int command) {
 }
 
 // Visible only when the window and all its ancestors are.
-bool IsWindowVisible(Hwnd window) {
+bool IsShown(Hwnd window) {
     sim::Desktop& desk = Desk();
     if (!desk.Exists(window)) return false;
     for (Hwnd w = window; w != 0; w = desk.Parent(w)) {
@@ -197,35 +198,35 @@ bool IsWindowVisible(Hwnd window) {
     return true;
 }
 
-Point GetCursorPos() { return Desk().Cursor(); }
+Point CursorPosition() { return Desk().Cursor(); }
 
-bool SetCursorPos(int x, int y) {
+bool MoveCursor(int x, int y) {
     Desk().SetCursor(Point{x, y});
     return true;
 }
 
-void ReleaseCapture() { Desk().ReleaseCapture(); }
+void ReleaseMouseCapture() { Desk().ReleaseCapture(); }
 
-MenuHandle GetMenu(Hwnd window) { return Desk().GetMenu(window); }
+MenuHandle MenuBarOf(Hwnd window) { return Desk().GetMenu(window); }
 
-MenuHandle GetSubMenu(MenuHandle menu, int position) {
+MenuHandle SubMenuAt(MenuHandle menu, int position) {
     return Desk().GetSubMenu(menu, position);
 }
 
-int GetMenuItemCount(MenuHandle menu) { return Desk().MenuItemCount(menu); }
+int MenuItemCount(MenuHandle menu) { return Desk().MenuItemCount(menu); }
 
-std::int32_t GetMenuItemID(MenuHandle menu, int position) {
+std::int32_t MenuItemId(MenuHandle menu, int position) {
     return Desk().MenuItemID(menu, position);
 }
 
-Text GetMenuString(MenuHandle menu, std::uint32_t item, int bufferChars,
+Text MenuItemText(MenuHandle menu, std::uint32_t item, int bufferChars,
                    unsigned flags) {
     std::optional<Ansi> found = Desk().MenuString(menu, item, flags);
     if (!found) return Text();
     return FromAnsi(CutToBuffer(*found, bufferChars));
 }
 
-std::uint32_t GetWindowThreadProcessId(Hwnd window, std::uint32_t* processId) {
+std::uint32_t WindowThreadProcess(Hwnd window, std::uint32_t* processId) {
     sim::Desktop& desk = Desk();
     if (!desk.Exists(window)) {
         if (processId != nullptr) *processId = 0;
@@ -238,19 +239,19 @@ std::uint32_t GetWindowThreadProcessId(Hwnd window, std::uint32_t* processId) {
 
 // ---- Kernel ---------------------------------------------------------------
 
-ProcessHandle OpenProcess(std::uint32_t access, bool /*inherit*/,
+ProcessHandle OpenClientProcess(std::uint32_t access, bool /*inherit*/,
                           std::uint32_t processId) {
     return Desk().OpenProcess(access, processId);
 }
 
-bool ReadProcessMemory(ProcessHandle process, std::uint32_t address,
+bool ReadClientMemory(ProcessHandle process, std::uint32_t address,
                        void* buffer, std::size_t size) {
     return Desk().ReadProcess(process, address, buffer, size);
 }
 
-bool CloseHandle(ProcessHandle handle) { return Desk().CloseProcess(handle); }
+bool CloseProcess(ProcessHandle handle) { return Desk().CloseProcess(handle); }
 
-Text GetPrivateProfileString(const Text& section, const Text& key,
+Text ReadIniString(const Text& section, const Text& key,
                              const Text& defaultValue, const Text& file,
                              int bufferChars) {
     std::optional<Ansi> value =
@@ -258,7 +259,7 @@ Text GetPrivateProfileString(const Text& section, const Text& key,
     return FromAnsi(CutToBuffer(value ? *value : ToAnsi(defaultValue), bufferChars));
 }
 
-bool WritePrivateProfileString(const Text& section, const Text& key,
+bool WriteIniString(const Text& section, const Text& key,
                                const Text& value, const Text& file) {
     Desk().ProfileSet(ToAnsi(file), ToAnsi(section), ToAnsi(key), ToAnsi(value));
     return true;
@@ -266,12 +267,12 @@ bool WritePrivateProfileString(const Text& section, const Text& key,
 
 // ---- Multimedia -----------------------------------------------------------
 
-bool PlaySound(const Text& file, unsigned /*flags*/) {
+bool PlaySoundFile(const Text& file, unsigned /*flags*/) {
     Desk().SoundsPlayed().push_back(ToAnsi(file));
     return true;
 }
 
-std::uint32_t MciSendString(const Text& command) {
+std::uint32_t SendMediaCommand(const Text& command) {
     Desk().MciCommands().push_back(ToAnsi(command));
     return 0;
 }
@@ -293,7 +294,7 @@ void WaitForMessage(double maxSeconds) {
     else Desk().DoEvents();
 }
 
-int MessageBox(Hwnd owner, const Text& text, const Text& caption,
+int ShowMessageBox(Hwnd owner, const Text& text, const Text& caption,
                unsigned flags) {
     return Desk().RunMessageBox(owner, ToAnsi(text), ToAnsi(caption), flags);
 }

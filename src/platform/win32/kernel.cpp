@@ -1,6 +1,7 @@
 // Another process's memory and the profile (INI file) routines, through
 // kernel32.
 #include "platform/win32/win32.h"
+#include "platform/codepage.h"
 
 #include <vector>
 
@@ -9,13 +10,13 @@ namespace aol::plat {
 using win32::FromHandle;
 using win32::ToHandle;
 
-ProcessHandle OpenProcess(std::uint32_t access, bool inherit,
+ProcessHandle OpenClientProcess(std::uint32_t access, bool inherit,
                           std::uint32_t processId) {
     if (processId == 0) return 0;
     return FromHandle(::OpenProcess(access, inherit ? TRUE : FALSE, processId));
 }
 
-bool ReadProcessMemory(ProcessHandle process, std::uint32_t address,
+bool ReadClientMemory(ProcessHandle process, std::uint32_t address,
                        void* buffer, std::size_t size) {
     if (process == 0 || buffer == nullptr) return false;
     if (size == 0) return true;
@@ -25,12 +26,12 @@ bool ReadProcessMemory(ProcessHandle process, std::uint32_t address,
            read == size;
 }
 
-bool CloseHandle(ProcessHandle handle) {
+bool CloseProcess(ProcessHandle handle) {
     if (handle == 0) return false;
     return ::CloseHandle(ToHandle(handle)) != FALSE;
 }
 
-Text GetPrivateProfileString(const Text& section, const Text& key,
+Text ReadIniString(const Text& section, const Text& key,
                              const Text& defaultValue, const Text& file,
                              int bufferChars) {
     if (bufferChars <= 0) return Text();
@@ -47,7 +48,7 @@ Text GetPrivateProfileString(const Text& section, const Text& key,
     return FromAnsi(Ansi(buffer.data(), copied));
 }
 
-bool WritePrivateProfileString(const Text& section, const Text& key,
+bool WriteIniString(const Text& section, const Text& key,
                                const Text& value, const Text& file) {
     const Ansi sectionBytes = ToAnsi(section);
     const Ansi keyBytes = ToAnsi(key);

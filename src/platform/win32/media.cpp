@@ -1,14 +1,15 @@
 // Sounds through the Windows multimedia library.
 #include "platform/win32/win32.h"
+#include "platform/codepage.h"
 
 namespace aol::plat {
 
-bool PlaySound(const Text& file, unsigned flags) {
+bool PlaySoundFile(const Text& file, unsigned flags) {
     const Ansi name = ToAnsi(file);
     return ::sndPlaySoundA(name.c_str(), flags) != FALSE;
 }
 
-std::uint32_t MciSendString(const Text& command) {
+std::uint32_t SendMediaCommand(const Text& command) {
     const Ansi bytes = ToAnsi(command);
     // The answer buffer is the text "0" with a length of 0: no answer is
     // wanted, and none is written.

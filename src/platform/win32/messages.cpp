@@ -3,6 +3,7 @@
 // thread's windows are sent with a time limit, so a hung client cannot hang
 // the program.
 #include "platform/win32/win32.h"
+#include "platform/codepage.h"
 
 #include <vector>
 
@@ -65,7 +66,7 @@ long ListTextLength(HWND list, int index, double timeoutSeconds) {
 
 }  // namespace
 
-bool SendMessage(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+bool SendToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam, std::intptr_t* result,
                  double timeoutSeconds) {
     LRESULT answer = 0;
@@ -146,7 +147,7 @@ bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
     return false;
 }
 
-bool PostMessage(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+bool PostToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam) {
     // Windows delivers a message posted to window 0 to the calling thread;
     // the seam posts nothing then.

@@ -1,6 +1,7 @@
 // The program's own message pump, the idle wait between the passes of a
 // wait, and the program's modal message boxes.
 #include "platform/win32/win32.h"
+#include "platform/codepage.h"
 
 namespace aol::plat {
 
@@ -43,7 +44,7 @@ void WaitForMessage(double maxSeconds) {
     ::MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
 }
 
-int MessageBox(Hwnd owner, const Text& text, const Text& caption,
+int ShowMessageBox(Hwnd owner, const Text& text, const Text& caption,
                unsigned flags) {
     const Ansi textBytes = ToAnsi(text);
     const Ansi captionBytes = ToAnsi(caption);

@@ -1,6 +1,5 @@
 // Shared by the Win32 implementation of the platform seam: the Windows
-// headers, with the A/W-selecting macros that would rename the seam's own
-// functions removed, and conversions between the seam's plain numbers and
+// headers and conversions between the seam's plain numbers and
 // the Windows handle types.
 #pragma once
 
@@ -12,18 +11,6 @@
 #endif
 #include <windows.h>
 #include <mmsystem.h>
-
-#undef FindWindow
-#undef FindWindowEx
-#undef GetWindowText
-#undef GetWindowTextLength
-#undef SendMessage
-#undef PostMessage
-#undef GetMenuString
-#undef GetPrivateProfileString
-#undef WritePrivateProfileString
-#undef MessageBox
-#undef PlaySound
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Window lookups, captions, placement, the cursor and window ownership,
 // straight onto user32.
 #include "platform/win32/win32.h"
+#include "platform/codepage.h"
 
 #include <vector>
 
@@ -26,12 +27,12 @@ struct Caption {
 
 }  // namespace
 
-Hwnd FindWindow(const char* className, const Text* caption) {
+Hwnd FindTopWindow(const char* className, const Text* caption) {
     Caption wanted(caption);
     return FromHwnd(::FindWindowA(className, wanted.get()));
 }
 
-Hwnd FindWindowEx(Hwnd parent, Hwnd childAfter, const char* className,
+Hwnd FindChildWindow(Hwnd parent, Hwnd childAfter, const char* className,
                   const Text* caption) {
     // Windows takes a parent of 0 as "the desktop" and would find top-level
     // windows; a lookup under a window that was not found finds nothing.
@@ -41,12 +42,12 @@ Hwnd FindWindowEx(Hwnd parent, Hwnd childAfter, const char* className,
                                     wanted.get()));
 }
 
-int GetWindowTextLength(Hwnd window) {
+int CaptionLength(Hwnd window) {
     if (window == 0) return 0;
     return ::GetWindowTextLengthA(ToHwnd(window));
 }
 
-Text GetWindowText(Hwnd window, int bufferChars) {
+Text ReadCaption(Hwnd window, int bufferChars) {
     if (window == 0 || bufferChars <= 0) return Text();
     std::vector<char> buffer(static_cast<std::size_t>(bufferChars) + 1, '\0');
     int copied = ::GetWindowTextA(ToHwnd(window), buffer.data(), bufferChars);
@@ -55,34 +56,34 @@ Text GetWindowText(Hwnd window, int bufferChars) {
     return FromAnsi(Ansi(buffer.data(), static_cast<std::size_t>(copied)));
 }
 
-bool SetWindowPos(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
+bool PlaceWindow(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
                   int cy, unsigned flags) {
     if (window == 0) return false;
     HWND after = reinterpret_cast<HWND>(insertAfter);
     return ::SetWindowPos(ToHwnd(window), after, x, y, cx, cy, flags) != FALSE;
 }
 
-bool ShowWindow(Hwnd window, int command) {
+bool ShowWindowAs(Hwnd window, int command) {
     if (window == 0) return false;
     return ::ShowWindow(ToHwnd(window), command) != FALSE;
 }
 
-bool IsWindowVisible(Hwnd window) {
+bool IsShown(Hwnd window) {
     if (window == 0) return false;
     return ::IsWindowVisible(ToHwnd(window)) != FALSE;
 }
 
-Point GetCursorPos() {
+Point CursorPosition() {
     POINT p{};
     if (!::GetCursorPos(&p)) return Point{};
     return Point{static_cast<int>(p.x), static_cast<int>(p.y)};
 }
 
-bool SetCursorPos(int x, int y) { return ::SetCursorPos(x, y) != FALSE; }
+bool MoveCursor(int x, int y) { return ::SetCursorPos(x, y) != FALSE; }
 
-void ReleaseCapture() { ::ReleaseCapture(); }
+void ReleaseMouseCapture() { ::ReleaseCapture(); }
 
-std::uint32_t GetWindowThreadProcessId(Hwnd window, std::uint32_t* processId) {
+std::uint32_t WindowThreadProcess(Hwnd window, std::uint32_t* processId) {
     if (processId != nullptr) *processId = 0;
     if (window == 0) return 0;
     DWORD pid = 0;

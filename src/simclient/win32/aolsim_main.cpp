@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/types.h"
 #include "simclient/client.h"
 #include "simclient/control.h"

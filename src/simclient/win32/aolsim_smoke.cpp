@@ -39,7 +39,7 @@ std::string ReadFile(const std::string& path) {
 
 std::intptr_t Send(Hwnd w, unsigned m, std::uintptr_t wp = 0, std::intptr_t lp = 0) {
     std::intptr_t r = 0;
-    plat::SendMessage(w, m, wp, lp, &r, 5.0);
+    plat::SendToWindow(w, m, wp, lp, &r, 5.0);
     return r;
 }
 
@@ -60,7 +60,7 @@ Hwnd TopLevelOf(DWORD pid, const char* cls, const Text* caption) {
         DWORD owner = 0;
         GetWindowThreadProcessId(w, &owner);
         Hwnd h = static_cast<Hwnd>(reinterpret_cast<UINT_PTR>(w));
-        if (owner == pid && (!caption || plat::GetWindowText(h, 256) == *caption)) return h;
+        if (owner == pid && (!caption || plat::ReadCaption(h, 256) == *caption)) return h;
     }
     return 0;
 }
@@ -68,8 +68,8 @@ Hwnd TopLevelOf(DWORD pid, const char* cls, const Text* caption) {
 std::vector<Text> Captions(Hwnd parent, const char* cls) {
     std::vector<Text> out;
     Hwnd c = 0;
-    while ((c = plat::FindWindowEx(parent, c, cls, nullptr)) != 0)
-        out.push_back(plat::GetWindowText(c, 256));
+    while ((c = plat::FindChildWindow(parent, c, cls, nullptr)) != 0)
+        out.push_back(plat::ReadCaption(c, 256));
     return out;
 }
 
@@ -122,18 +122,18 @@ int main() {
 
     // The tree.
     Hwnd frame = TopLevelOf(pid, "AOL Frame25", nullptr);
-    Hwnd area = plat::FindWindowEx(frame, 0, "MDICLIENT", nullptr);
+    Hwnd area = plat::FindChildWindow(frame, 0, "MDICLIENT", nullptr);
     CHECK(area != 0);
     std::vector<Text> children = Captions(area, "AOL Child");
     CHECK((children == std::vector<Text>{u"Member Directory", u"Welcome, JoeSmith!", u"News",
                                          u"Town Square", u"Buddy List"}));
     const Text townSquare = u"Town Square";
-    Hwnd room = plat::FindWindowEx(area, 0, "AOL Child", &townSquare);
+    Hwnd room = plat::FindChildWindow(area, 0, "AOL Child", &townSquare);
     CHECK(ClassesOf(room) ==
           "RICHCNTL,RICHCNTL,_AOL_Listbox,_AOL_Icon,_AOL_Icon,_AOL_Icon,_AOL_Icon,_AOL_Static,");
-    Hwnd view = plat::FindWindowEx(room, 0, "RICHCNTL", nullptr);
-    Hwnd entry = plat::FindWindowEx(room, view, "RICHCNTL", nullptr);
-    Hwnd list = plat::FindWindowEx(room, 0, "_AOL_Listbox", nullptr);
+    Hwnd view = plat::FindChildWindow(room, 0, "RICHCNTL", nullptr);
+    Hwnd entry = plat::FindChildWindow(room, view, "RICHCNTL", nullptr);
+    Hwnd list = plat::FindChildWindow(room, 0, "_AOL_Listbox", nullptr);
 
     // A line said through the entry box, and lines of other members.
     CHECK(plat::SendSetText(entry, u"\u00E5\u0192k \u00B2\u00AD", 5.0));
@@ -150,53 +150,53 @@ int main() {
     CHECK(simclient::SendControl(p, "leave Ann"));
     CHECK(Send(list, LB_GETCOUNT) == 4);
     std::uint32_t owner = 0;
-    plat::GetWindowThreadProcessId(list, &owner);
+    plat::WindowThreadProcess(list, &owner);
     CHECK(owner == pid);
-    ProcessHandle process = plat::OpenProcess(0x000F0010, false, owner);
+    ProcessHandle process = plat::OpenClientProcess(0x000F0010, false, owner);
     CHECK(process != 0);
     std::vector<std::string> names;
     for (int i = 0; i < 4; ++i) {
         std::uint32_t entryRecord = static_cast<std::uint32_t>(Send(list, LB_GETITEMDATA, i));
         unsigned char a[4] = {};
-        plat::ReadProcessMemory(process, entryRecord + 24, a, 4);
+        plat::ReadClientMemory(process, entryRecord + 24, a, 4);
         std::uint32_t member = a[0] | (a[1] << 8) | (a[2] << 16) |
                                (static_cast<std::uint32_t>(a[3]) << 24);
         char name[17] = {};
-        CHECK(plat::ReadProcessMemory(process, member + 6, name, 16));
+        CHECK(plat::ReadClientMemory(process, member + 6, name, 16));
         names.push_back(name);
     }
     CHECK((names == std::vector<std::string>{"Bob", "JoeSmith", "ZoeQ", "Newbie"}));
-    plat::CloseHandle(process);
+    plat::CloseProcess(process);
 
     // The member window and its check box.
     Send(list, LB_SETCURSEL, 2);
-    plat::PostMessage(list, WM_LBUTTONDBLCLK, 0, 0);
+    plat::PostToWindow(list, WM_LBUTTONDBLCLK, 0, 0);
     Settle();
     const Text zoe = u"ZoeQ";
-    Hwnd member = plat::FindWindowEx(area, 0, "AOL Child", &zoe);
+    Hwnd member = plat::FindChildWindow(area, 0, "AOL Child", &zoe);
     CHECK(member != 0 && Captions(area, "AOL Child").front() == zoe);
     CHECK(ClassesOf(member) == "_AOL_Checkbox,_AOL_Static,_AOL_Glyph,_AOL_Icon,_AOL_Icon,");
-    Hwnd box = plat::FindWindowEx(member, 0, "_AOL_Checkbox", nullptr);
+    Hwnd box = plat::FindChildWindow(member, 0, "_AOL_Checkbox", nullptr);
     CHECK(Send(box, BM_GETCHECK) == 0);
-    plat::PostMessage(box, WM_LBUTTONDOWN, 0, 0);
-    plat::PostMessage(box, WM_LBUTTONUP, 0, 0);
+    plat::PostToWindow(box, WM_LBUTTONDOWN, 0, 0);
+    plat::PostToWindow(box, WM_LBUTTONUP, 0, 0);
     Settle();
     CHECK(Send(box, BM_GETCHECK) != 0);
     CHECK(ReadFile(log).find("ignore " + Hex("ZoeQ") + " on\n") != std::string::npos);
-    plat::PostMessage(member, WM_CLOSE, 0, 0);
+    plat::PostToWindow(member, WM_CLOSE, 0, 0);
     Settle();
     CHECK(!IsWindow(reinterpret_cast<HWND>(static_cast<UINT_PTR>(member))));
 
     // Room links through the keyword box.
-    Hwnd toolbar = plat::FindWindowEx(plat::FindWindowEx(frame, 0, "AOL Toolbar", nullptr), 0,
+    Hwnd toolbar = plat::FindChildWindow(plat::FindChildWindow(frame, 0, "AOL Toolbar", nullptr), 0,
                                       "_AOL_Toolbar", nullptr);
     CHECK(Captions(toolbar, "_AOL_Icon").size() >= 10);
-    Hwnd keyword = plat::FindWindowEx(plat::FindWindowEx(toolbar, 0, "_AOL_Combobox", nullptr),
+    Hwnd keyword = plat::FindChildWindow(plat::FindChildWindow(toolbar, 0, "_AOL_Combobox", nullptr),
                                       0, "Edit", nullptr);
     TypeKeyword(keyword, u"aol://2719:61-2-Hang Out");
     Settle(50);
     CHECK(!Captions(area, "AOL Child").empty() && Captions(area, "AOL Child").front() == u"Hang Out");
-    CHECK(plat::FindWindowEx(area, 0, "AOL Child", &townSquare) == 0);
+    CHECK(plat::FindChildWindow(area, 0, "AOL Child", &townSquare) == 0);
     CHECK(ReadFile(log).find("keyword " + Hex("aol://2719:61-2-Hang Out") + "\n") !=
           std::string::npos);
 
@@ -209,7 +209,7 @@ int main() {
     }
     CHECK(messageBox != 0);
     const Text ok = u"OK";
-    Hwnd okButton = plat::FindWindowEx(messageBox, 0, "Button", &ok);
+    Hwnd okButton = plat::FindChildWindow(messageBox, 0, "Button", &ok);
     CHECK(okButton != 0);
     bool textFound = false;
     for (Text t : Captions(messageBox, "Static"))
@@ -228,10 +228,10 @@ int main() {
     CHECK(simclient::SendControl(p, "hang 2"));
     Settle(100);
     std::intptr_t result = 0;
-    CHECK(!plat::SendMessage(list, LB_GETCOUNT, 0, 0, &result, 0.5));
+    CHECK(!plat::SendToWindow(list, LB_GETCOUNT, 0, 0, &result, 0.5));
     Sleep(2200);
-    Hwnd hangOut = Captions(area, "AOL Child").empty() ? 0 : plat::FindWindowEx(area, 0, "AOL Child", nullptr);
-    CHECK(plat::SendMessage(plat::FindWindowEx(hangOut, 0, "_AOL_Listbox", nullptr), LB_GETCOUNT,
+    Hwnd hangOut = Captions(area, "AOL Child").empty() ? 0 : plat::FindChildWindow(area, 0, "AOL Child", nullptr);
+    CHECK(plat::SendToWindow(plat::FindChildWindow(hangOut, 0, "_AOL_Listbox", nullptr), LB_GETCOUNT,
                             0, 0, &result, 5.0));
 
     // The client goes away and comes back.
@@ -241,7 +241,7 @@ int main() {
     auto again = simclient::StartAolSim(exe, "--screen-name \"Joe Smith\"");
     CHECK(again.running());
     Hwnd frame2 = TopLevelOf(again.info.dwProcessId, "AOL Frame25", nullptr);
-    Hwnd area2 = plat::FindWindowEx(frame2, 0, "MDIClient", nullptr);
+    Hwnd area2 = plat::FindChildWindow(frame2, 0, "MDIClient", nullptr);
     CHECK(!Captions(area2, "AOL Child").empty() &&
           Captions(area2, "AOL Child").front() == u"Welcome, Joe Smith!");
     simclient::StopAolSim(again);

@@ -1,0 +1,60 @@
+// The simulated desktop: delivering sent and posted messages, a hung or
+// ended receiver, and the log of what every window received.
+#include "platform/sim/desktop_state.h"
+
+namespace aol::sim {
+
+using namespace detail;
+
+// ---- Messages ----------------------------------------------------------------
+
+
+std::intptr_t Desktop::Deliver(Hwnd window, std::uint32_t message,
+                               std::uintptr_t wParam, std::intptr_t lParam,
+                               bool posted) {
+    Impl::Window* w = impl_->Find(window);
+    if (w == nullptr) return 0;
+    impl_->log.push_back(Delivered{window, message, wParam, lParam, posted, impl_->now});
+    if (w->proc) {
+        WndProc proc = w->proc;  // the proc may destroy its own window
+        std::optional<std::intptr_t> handled = proc(window, message, wParam, lParam);
+        if (handled) return *handled;
+        w = impl_->Find(window);
+        if (w == nullptr) return 0;
+    }
+    return DefaultHandling(window, message, wParam, lParam);
+}
+
+bool Desktop::Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                   std::intptr_t lParam, std::intptr_t* result,
+                   double timeoutSeconds) {
+    if (result != nullptr) *result = 0;
+    Impl::Window* w = impl_->Find(window);
+    if (w == nullptr) return false;
+    const Impl::Process* p = impl_->FindProcess(w->owner);
+    if (p == nullptr || !p->alive) return false;
+    if (p->hung) {
+        // The sender stays blocked for the whole timeout, then gives up.
+        if (timeoutSeconds > 0) impl_->now += timeoutSeconds;
+        return false;
+    }
+    std::intptr_t r = Deliver(window, message, wParam, lParam, false);
+    if (result != nullptr) *result = r;
+    return true;
+}
+
+bool Desktop::Post(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                   std::intptr_t lParam) {
+    Impl::Window* w = impl_->Find(window);
+    if (w == nullptr) return false;
+    Impl::Process* p = impl_->FindProcess(w->owner);
+    if (p == nullptr || !p->alive) return false;
+    p->queue.push_back(Impl::Queued{window, message, wParam, lParam, impl_->now});
+    return true;
+}
+
+const std::vector<Desktop::Delivered>& Desktop::Log() const { return impl_->log; }
+
+void Desktop::ClearLog() { impl_->log.clear(); }
+
+}  // namespace aol::sim

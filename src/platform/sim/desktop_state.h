@@ -1,0 +1,196 @@
+// The simulated desktop's shared state, seen only by its own source files:
+// every window, process, queue, timer, menu, message box and profile entry,
+// and the small helpers several of those files use.
+#pragma once
+
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/sim/desktop.h"
+
+namespace aol::sim {
+
+namespace detail {
+
+constexpr Hwnd kFirstHandle = 0x100;
+constexpr Pid kProgramPid = 100;
+constexpr Pid kPidStep = 4;
+constexpr std::uint32_t kFirstAddress = 0x00400000;
+constexpr std::uint32_t kBlockGap = 64;
+constexpr ProcessHandle kFirstProcessHandle = 0x1000;
+constexpr double kDay = 86400.0;
+// Clock comparisons allow for the rounding of many small steps added up.
+constexpr double kEpsilon = 1e-9;
+
+inline char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+inline std::string AsciiLower(const std::string& s) {
+    std::string out = s;
+    for (char& c : out) c = AsciiLower(c);
+    return out;
+}
+
+inline bool SameClass(const std::string& a, const char* b) {
+    std::size_t n = std::strlen(b);
+    if (a.size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    }
+    return true;
+}
+
+// Copies text and a terminator to the receiver's buffer, as LB_GETTEXT and
+// CB_GETLBTEXT do: the caller has sized the buffer.
+inline std::intptr_t CopyWhole(const Ansi& text, std::intptr_t lParam) {
+    char* out = reinterpret_cast<char*>(lParam);
+    if (out == nullptr) return msg::LB_ERR;
+    std::memcpy(out, text.data(), text.size());
+    out[text.size()] = '\0';
+    return static_cast<std::intptr_t>(text.size());
+}
+
+}  // namespace detail
+
+struct Desktop::Impl {
+    struct Window {
+        Pid owner = 0;
+        std::string className;
+        Ansi text;
+        Hwnd parent = 0;
+        std::vector<Hwnd> children;
+        Behaviour behaviour = Behaviour::Plain;
+        WndProc proc;
+        bool visible = true;
+        bool topmost = false;
+        int zOrderCalls = 0;
+        Rect rect;
+        std::vector<ListItem> items;
+        int selection = -1;
+        bool checked = false;
+        bool mouseDown = false;
+        bool spaceDown = false;
+        MenuHandle menu = 0;
+    };
+
+    struct Queued {
+        Hwnd window;
+        std::uint32_t message;
+        std::uintptr_t wParam;
+        std::intptr_t lParam;
+        double postedAt;
+    };
+
+    struct Process {
+        std::string name;
+        bool alive = true;
+        bool hung = false;
+        double inputDelay = 0;
+        std::uint32_t allowedAccess = 0xFFFFFFFFu;
+        std::map<std::uint32_t, std::vector<unsigned char>> memory;
+        std::uint32_t nextAddress = detail::kFirstAddress;
+        std::deque<Queued> queue;
+    };
+
+    struct OpenHandle {
+        Pid pid;
+        std::uint32_t access;
+    };
+
+    struct Timer {
+        Hwnd window;
+        double interval;
+        double due;
+        std::function<void()> action;
+    };
+
+    struct Scheduled {
+        double at;
+        long long order;
+        std::function<void()> action;
+    };
+
+    struct PassAction {
+        std::function<void()> action;
+        bool running = false;
+    };
+
+    // Windows and the window manager's order of top-level windows.
+    Hwnd nextHandle = detail::kFirstHandle;
+    std::map<Hwnd, Window> windows;
+    std::vector<Hwnd> topLevel;
+
+    // Processes.
+    std::map<Pid, Process> processes;
+    Pid nextPid = detail::kProgramPid;
+    std::map<ProcessHandle, OpenHandle> openHandles;
+    ProcessHandle nextProcessHandle = detail::kFirstProcessHandle;
+    std::uint32_t lastOpenAccess = 0;
+
+    // Messages.
+    std::vector<Delivered> log;
+
+    // Menus (handles share the window handles' numbering).
+    std::map<MenuHandle, std::vector<MenuItem>> menus;
+    bool menusUnreadable = false;
+
+    // Cursor.
+    Point cursor;
+    int releaseCaptureCalls = 0;
+
+    // Clock, schedules and timers.
+    double now = 0;
+    double timeOfDayOffset = 43200.0;
+    double idleStep = 0.01;
+    std::vector<Scheduled> scheduled;
+    long long scheduleOrder = 0;
+    std::map<int, PassAction> passActions;
+    int nextPassAction = 1;
+    std::map<int, Timer> timers;
+    int nextTimer = 1;
+    int passes = 0;
+    bool quitPosted = false;
+    int quitCode = 0;
+
+    // Message boxes.
+    std::vector<MessageBoxRecord> boxes;
+    double boxAutoClose = 1.0;
+
+    // Profiles, keyed by lower-case file, section and key.
+    std::map<std::string, Ansi> profile;
+
+    std::vector<Ansi> sounds;
+    std::vector<Ansi> mci;
+
+    std::vector<ListItem> noItems;  // handed out for a window without a list
+
+    Window* Find(Hwnd h) {
+        auto it = windows.find(h);
+        return it == windows.end() ? nullptr : &it->second;
+    }
+    const Window* Find(Hwnd h) const {
+        auto it = windows.find(h);
+        return it == windows.end() ? nullptr : &it->second;
+    }
+    Process* FindProcess(Pid pid) {
+        auto it = processes.find(pid);
+        return it == processes.end() ? nullptr : &it->second;
+    }
+    const Process* FindProcess(Pid pid) const {
+        auto it = processes.find(pid);
+        return it == processes.end() ? nullptr : &it->second;
+    }
+    std::vector<Hwnd>* Siblings(Hwnd parent) {
+        if (parent == 0) return &topLevel;
+        Window* p = Find(parent);
+        return p ? &p->children : nullptr;
+    }
+};
+
+}  // namespace aol::sim
