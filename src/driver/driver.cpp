@@ -48,7 +48,9 @@ Result ItemsResult(std::vector<Text> items) {
 const std::vector<const Routine*>& AllRoutines() {
     static const std::vector<const Routine*> all = [] {
         std::vector<const Routine*> list;
-        for (const auto* table : {&ClientRoutines(), &ChatRoutines(), &TextRoutines()}) {
+        for (const auto* table :
+             {&ClientRoutines(), &ChatRoutines(), &ImRoutines(), &MailRoutines(),
+              &MembersRoutines(), &MenusRoutines(), &TextRoutines(), &LocalRoutines()}) {
             for (const Routine& routine : *table) list.push_back(&routine);
         }
         return list;

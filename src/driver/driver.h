@@ -94,6 +94,11 @@ struct Routine {
 const std::vector<Routine>& ClientRoutines();
 const std::vector<Routine>& ChatRoutines();
 const std::vector<Routine>& TextRoutines();
+const std::vector<Routine>& ImRoutines();
+const std::vector<Routine>& MailRoutines();
+const std::vector<Routine>& MembersRoutines();
+const std::vector<Routine>& MenusRoutines();
+const std::vector<Routine>& LocalRoutines();
 
 // Every routine of every table; a name stands in one table only.
 const std::vector<const Routine*>& AllRoutines();
