@@ -3,7 +3,8 @@
 // Under Wine (the Windows build): SendIM to a member signed on and to one
 // signed off, and CheckIMs, against aolsim.exe in another process that
 // answers at once: the median, the fastest and the slowest of 20 calls each,
-// from the call to its return.
+// from the call to its return; and, for comparison, the client's own time
+// from the link to its window.
 //
 // Natively: the same calls on the simulated desktop, in processor time per
 // call and messages sent or posted to the client per call.
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "client/actions.h"
+#include "client/keyword.h"
 #include "client/settings.h"
 #include "client/wait.h"
 #include "client/window_model.h"
@@ -103,6 +106,19 @@ int Run() {
     Print("SendIM to a member signed on:", Time([] { SendIM(u"Bob", u"hi"); }), "ms");
     Print("SendIM to a member signed off:", Time([] { SendIM(u"Nobody", u"hi"); }), "ms");
     Print("CheckIMs:", Time([] { CheckIMs(u"Bob"); }), "ms");
+    // The client's own share: from the link to its window, which aolsim.exe
+    // builds with real windows under Wine.
+    Print("the link until its window shows:", Time([] {
+              const Text send = u"Send Instant Message";
+              Keyword(u"aol://9293:Bob");
+              Hwnd window = 0;
+              WaitFor([&] {
+                  window = plat::FindChildWindow(FindClientArea(), 0, "AOL Child", &send);
+                  return window != 0;
+              });
+              CloseWindow(window);
+          }),
+          "ms");
     simclient::StopAolSim(aol);
     return 0;
 }
