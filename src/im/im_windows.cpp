@@ -2,8 +2,10 @@
 
 #include "client/actions.h"
 #include "client/primitives.h"
+#include "client/settings.h"
 #include "client/wait.h"
 #include "client/window_model.h"
+#include "platform/platform.h"
 
 namespace aol {
 
@@ -64,7 +66,9 @@ void ReplyIM(const Text& text) {
     if (window == 0) return;
     const Hwnd entry = FindNthChild(window, cls::kRichText, 2);
     const Hwnd send = FindNthChild(window, cls::kIcon, kSendIcon);
-    SetText(entry, text);
+    // A client that did not take the text in time is not clicked: the
+    // field would hold whatever it held before.
+    if (entry != 0 && !plat::SendSetText(entry, text, ClientWaitLimit())) return;
     LetMessagesRun();
     ClickIcon(send);
 }

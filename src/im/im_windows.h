@@ -35,7 +35,9 @@ Text GetLastIM();
 // Types the text into the conversation window's entry field (its second
 // rich-text box), lets pending messages run once and clicks its ninth icon.
 // Does nothing without a conversation window; clicks nothing when it has
-// fewer than nine icons. Does not wait or check that the message went out.
+// fewer than nine icons, nor when the client did not take the text within
+// ClientWaitLimit (the field would send what it held before). Does not wait
+// or check that the message went out.
 void ReplyIM(const Text& text);
 
 }  // namespace aol

@@ -58,9 +58,12 @@ struct SendWindow {
 // counted iconNumber. Windows that were open before the link are not taken
 // for it: they may be the member's own, addressed to someone else and
 // holding a message the member is writing. False at ClientWaitLimit.
+// A client whose keyword box is there but did not take the link within the
+// limit (a hung client) is not waited for a second time; without a client
+// the wait runs to its limit.
 bool OpenSendWindow(Hwnd area, const Text& screenName, int iconNumber, SendWindow* opened) {
     const std::vector<Hwnd> before = SendWindows(area);
-    Keyword(kIMLink + screenName);
+    if (!KeywordTaken(kIMLink + screenName) && FindKeywordBox() != 0) return false;
     return WaitFor([&] {
         *opened = SendWindow();
         for (Hwnd w : SendWindows(area)) {
@@ -72,6 +75,13 @@ bool OpenSendWindow(Hwnd area, const Text& screenName, int iconNumber, SendWindo
         }
         return false;
     });
+}
+
+// ClickIcon, telling whether the client handled the click within the limit
+// (a client that did not is not waited for afterwards).
+bool ClickAnswered(Hwnd icon) {
+    return SendChecked(icon, msg::WM_LBUTTONDOWN, 0, 0, nullptr) &&
+           SendChecked(icon, msg::WM_LBUTTONUP, 0, 0, nullptr);
 }
 
 Hwnd FindAnswerBox() { return plat::FindTopWindow(cls::kDialog, &kAnswerBoxCaption); }
@@ -98,8 +108,10 @@ void SendIM(const Text& recipient, const Text& message) {
     SendWindow opened;
     if (!OpenSendWindow(area, recipient, kSendIcon, &opened)) return;
 
-    SetText(opened.field, message);
-    ClickIcon(opened.icon);
+    // A client that did not take the message in time is not clicked: the
+    // field would hold whatever it held before.
+    if (!plat::SendSetText(opened.field, message, ClientWaitLimit())) return;
+    if (!ClickAnswered(opened.icon)) return;
 
     // The client closes the window once the message is sent, or answers with
     // its box and leaves the window open.
@@ -125,7 +137,7 @@ bool CheckIMs(const Text& screenName) {
     if (!OpenSendWindow(area, screenName, kAvailabilityIcon, &opened)) return false;
 
     LetMessagesRun();
-    ClickIcon(opened.icon);
+    if (!ClickAnswered(opened.icon)) return false;
 
     if (!WaitFor([] {
             const Hwnd box = FindAnswerBox();

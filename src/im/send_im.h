@@ -24,7 +24,8 @@ extern const Text kAbleToReceivePhrase;  // "is online and able to receive"
 // space key is posted to the box's first button and the window is closed.
 // A Send Instant Message window that was open before the call is never
 // typed into, pressed or closed. Every wait ends at ClientWaitLimit, doing
-// none of the steps after it.
+// none of the steps after it; a client that does not take the link, the
+// message or the click within the limit is not waited for again.
 void SendIM(const Text& recipient, const Text& message);
 
 // Asks whether screenName is online and able to receive instant messages:
@@ -33,8 +34,9 @@ void SendIM(const Text& recipient, const Text& message);
 // answer (its second "Static", more than 15 characters long), says the
 // report line in the chat room while the box is open, presses "OK" with the
 // space key and closes the window. True when the answer holds "is online
-// and able to receive" (exact case). At ClientWaitLimit in any wait: false,
-// and no report line.
+// and able to receive" (exact case). At ClientWaitLimit in any wait, or
+// when the client does not take the link or the click within the limit:
+// false, and no report line.
 bool CheckIMs(const Text& screenName);
 
 }  // namespace aol

@@ -245,6 +245,21 @@ TEST_F(ImWindowsTest, ReplyIMWithEightIconsTypesButClicksNothing) {
     EXPECT_TRUE(Ims().Replies().empty());
 }
 
+TEST_F(ImWindowsTest, ReplyIMDoesNotClickWhenTheClientDidNotTakeTheText) {
+    Start();
+    ASSERT_TRUE(Ims().Receive("Bob", "hi"));
+    desk->SetWindowText(Ims().ConversationEntry("Bob"), "an old draft");
+    desk->SetHung(aol->Pid(), true);
+    const double began = desk->Now();
+    ReplyIM(u"hello");
+    // One send given up at the limit; no click after it.
+    EXPECT_LT(desk->Now() - began, ClientWaitLimit() + 0.1);
+    desk->SetHung(aol->Pid(), false);
+    desk->DoEvents();
+    EXPECT_TRUE(Ims().Replies().empty());
+    EXPECT_EQ(desk->WindowText(Ims().ConversationEntry("Bob")), "an old draft");
+}
+
 TEST_F(ImWindowsTest, ReplyIMAnswersTheFrontConversation) {
     Start();
     ASSERT_TRUE(Ims().Receive("Bob", "one"));

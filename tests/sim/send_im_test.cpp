@@ -186,12 +186,28 @@ TEST_F(SendImTest, WithoutAClientTheFirstWaitRunsToTheLimit) {
     ExpectAtTheLimit(began);
 }
 
-TEST_F(SendImTest, AHungClientCostsEachWaitNoMoreThanTheLimit) {
+TEST_F(SendImTest, AHungClientIsGivenTheLimitOnceNotAgainForTheWindow) {
     desk->SetHung(aol->Pid(), true);
     const double began = desk->Now();
     SendIM(u"Bob", u"hi");
-    // The link is not taken within the limit, then the window never shows.
-    EXPECT_LT(desk->Now() - began, 2 * ClientWaitLimit() + 0.1);
+    // The link is not taken within the limit; its window is not waited for.
+    ExpectAtTheLimit(began);
+    desk->SetHung(aol->Pid(), false);
+    Settle();
+    EXPECT_TRUE(Ims().Sent().empty());
+    EXPECT_EQ(Ims().SendWindow(), 0u);
+}
+
+TEST_F(SendImTest, AClientThatHangsOnceTheWindowIsThereIsNotClicked) {
+    Ims().SetWindowDelay(1.0);
+    desk->OnEveryPass([this] {
+        if (Ims().SendWindow() != 0) desk->SetHung(aol->Pid(), true);
+    });
+    const double began = desk->Now();
+    SendIM(u"Bob", u"hi");
+    // The message is not taken; the click that would send the field's old
+    // text, and the wait after it, are left out.
+    EXPECT_LT(desk->Now() - began, 1.0 + ClientWaitLimit() + 0.1);
     desk->SetHung(aol->Pid(), false);
     EXPECT_TRUE(Ims().Sent().empty());
 }

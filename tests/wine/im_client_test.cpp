@@ -185,9 +185,9 @@ TEST_F(ClientImTest, AHungClientCostsEachWaitNoMoreThanTheLimit) {
     const double began = plat::MonotonicSeconds();
     EXPECT_FALSE(CheckIMs(u"Bob"));
     const double took = plat::MonotonicSeconds() - began;
-    // The link is not taken within the limit and the window never shows in
-    // the next one; the bound leaves room for a loaded machine and stays
-    // well short of the hang.
+    // The link is not taken within the limit, and the window is then not
+    // waited for; the bound leaves room for a loaded machine and stays well
+    // short of the hang.
     EXPECT_LT(took, 3.0);
     EXPECT_EQ(Log().find("said "), std::string::npos);
 }
