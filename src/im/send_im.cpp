@@ -57,10 +57,10 @@ struct SendWindow {
 // window the client opens for it, with its message field and the icon
 // counted iconNumber. Windows that were open before the link are not taken
 // for it: they may be the member's own, addressed to someone else and
-// holding a message the member is writing. False at ClientWaitLimit.
-// A client whose keyword box is there but did not take the link within the
-// limit (a hung client) is not waited for a second time; without a client
-// the wait runs to its limit.
+// holding a message the member is writing. False at ClientWaitLimit, and at
+// once when the client's keyword box is there but did not take the link
+// within the limit (a hung client is not waited for a second time); without
+// a client the wait runs to its limit.
 bool OpenSendWindow(Hwnd area, const Text& screenName, int iconNumber, SendWindow* opened) {
     const std::vector<Hwnd> before = SendWindows(area);
     if (!KeywordTaken(kIMLink + screenName) && FindKeywordBox() != 0) return false;
