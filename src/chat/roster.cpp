@@ -68,7 +68,10 @@ void IgnoreByIndex(std::int32_t index) {
     if (index < 0 || index > RoomCount() - 1) return;
     Hwnd list = FindRoomList(FindChatRoom());
     if (list == 0) return;
-    Send(list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0);
+    // A client that did not take the selection is not double-clicked: the
+    // member window it opened would be that of whichever entry was selected.
+    if (!SendChecked(list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0, nullptr))
+        return;
     Post(list, msg::WM_LBUTTONDBLCLK, 0, 0);
 
     Hwnd member = 0;

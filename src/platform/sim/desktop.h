@@ -299,6 +299,34 @@ public:
     std::vector<Ansi>& SoundsPlayed();
     std::vector<Ansi>& MciCommands();
 
+    // ---- Faults of a process mid-call (desktop_faults.cpp)
+    // A fault run ends or hangs the client at its k-th message and checks
+    // what the program does then.
+    enum class Fault {
+        None,  // only count the messages
+        End,   // the process ends, as EndProcess: windows gone, memory unreadable
+        Hang,  // the process hangs, as SetHung: it stops answering, windows stay
+    };
+    // From now on counts the messages sent or posted to the windows of the
+    // process (from 1, afresh on every call). The at-th one brings the fault
+    // before it reaches the process: a send to the ended process fails at
+    // once, one to the hung process waits out its timeout; a post to the
+    // ended process fails, one to the hung process waits in its queue.
+    void InjectFault(Pid pid, Fault fault, int at);
+    void ClearFault();  // stops counting; the process stays as it is
+    struct FaultRecord {
+        int messages = 0;         // counted since InjectFault
+        bool fired = false;       // the fault came
+        double firedAt = -1;      // Now() when it came
+        // Sends to any hung process that gave up since InjectFault, and the
+        // simulated time they blocked their sender, in all and the first.
+        int givenUp = 0;
+        double givenUpSeconds = 0;
+        double firstGiveUpSeconds = 0;
+    };
+    FaultRecord Faults() const;
+    bool ProcessHung(Pid pid) const;
+
 private:
     // Logs a message and hands it to the window proc, then to the built-in
     // behaviour; 0 for a window that does not exist.
@@ -308,6 +336,11 @@ private:
     std::intptr_t DefaultHandling(Hwnd window, std::uint32_t message,
                                   std::uintptr_t wParam, std::intptr_t lParam);
     void RunHooks(Hwnd window, std::uint32_t message, std::uintptr_t wParam);
+    // The fault run's share of the send and post paths (desktop_faults.cpp):
+    // counts a message to a window of the process, bringing the fault when
+    // its turn has come; notes a send that gave up on a hung receiver.
+    void CountMessageTo(Pid owner);
+    void NoteGiveUp(double seconds);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

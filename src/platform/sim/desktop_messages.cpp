@@ -36,9 +36,15 @@ bool Desktop::Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     if (w == nullptr) return false;
     const Impl::Process* p = impl_->FindProcess(w->owner);
     if (p == nullptr || !p->alive) return false;
+    CountMessageTo(w->owner);  // may end the process or hang it
+    w = impl_->Find(window);
+    if (w == nullptr) return false;
+    p = impl_->FindProcess(w->owner);
+    if (p == nullptr || !p->alive) return false;
     if (p->hung) {
         // The sender stays blocked for the whole timeout, then gives up.
         if (timeoutSeconds > 0) impl_->now += timeoutSeconds;
+        NoteGiveUp(timeoutSeconds > 0 ? timeoutSeconds : 0);
         return false;
     }
     std::intptr_t r = Deliver(window, message, wParam, lParam, false);
@@ -51,6 +57,11 @@ bool Desktop::Post(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     Impl::Window* w = impl_->Find(window);
     if (w == nullptr) return false;
     Impl::Process* p = impl_->FindProcess(w->owner);
+    if (p == nullptr || !p->alive) return false;
+    CountMessageTo(w->owner);  // may end the process or hang it
+    w = impl_->Find(window);
+    if (w == nullptr) return false;
+    p = impl_->FindProcess(w->owner);
     if (p == nullptr || !p->alive) return false;
     p->queue.push_back(Impl::Queued{window, message, wParam, lParam, impl_->now});
     return true;

@@ -181,6 +181,17 @@ struct Desktop::Impl {
 
     std::vector<ListItem> noItems;  // handed out for a window without a list
 
+    // The fault run (desktop_faults.cpp): the process counted, the fault and
+    // its message, and what has happened since.
+    struct FaultPlan {
+        Pid pid = 0;
+        Fault fault = Fault::None;
+        int at = 0;
+        bool counting = false;
+        FaultRecord record;
+    };
+    FaultPlan faultPlan;
+
     Window* Find(Hwnd h) {
         auto it = windows.find(h);
         return it == windows.end() ? nullptr : &it->second;

@@ -121,12 +121,20 @@ plat::TextReply Desktop::SendText(Hwnd window, std::uint32_t message, std::uintp
                                   std::size_t bufferUnits, bool wide, double timeoutSeconds) {
     plat::TextReply reply;
     reply.wide = wide;
+    // As Send: counted for a fault run (which may end or hang the receiver
+    // at this very message), and a hung receiver costs the whole timeout.
     const Impl::Window* w = impl_->Find(window);
     if (w == nullptr || bufferUnits == 0) return reply;
     const Impl::Process* p = impl_->FindProcess(w->owner);
     if (p == nullptr || !p->alive) return reply;
+    CountMessageTo(w->owner);
+    w = impl_->Find(window);
+    if (w == nullptr) return reply;
+    p = impl_->FindProcess(w->owner);
+    if (p == nullptr || !p->alive) return reply;
     if (p->hung) {
         if (timeoutSeconds > 0) impl_->now += timeoutSeconds;
+        NoteGiveUp(timeoutSeconds > 0 ? timeoutSeconds : 0);
         return reply;
     }
     const bool sized = message == msg::WM_GETTEXT;
