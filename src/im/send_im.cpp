@@ -86,19 +86,15 @@ bool ClickAnswered(Hwnd icon) {
 
 Hwnd FindAnswerBox() { return plat::FindTopWindow(cls::kDialog, &kAnswerBoxCaption); }
 
-// The control's text as GetText reads it, but giving the client no more
-// than the seconds left to answer, so that a wait reading it ends at its
-// limit also when the client hangs.
+// The control's text as GetText reads it (whole), but giving the client no
+// more than the seconds left to answer, so that a wait reading it ends at
+// its limit also when the client hangs: every send of the read has that
+// limit, and the read stops at the first that gives up.
 Text ReadTextWithin(Hwnd control, double seconds) {
-    if (control == 0 || seconds <= 0) return Text();
-    const double began = plat::MonotonicSeconds();
-    std::intptr_t length = 0;
-    if (!plat::SendToWindow(control, msg::WM_GETTEXTLENGTH, 0, 0, &length, seconds) ||
-        length <= 0)
+    Text text;
+    if (control == 0 || seconds <= 0 || !plat::ReadWholeText(control, &text, seconds))
         return Text();
-    const double left = seconds - (plat::MonotonicSeconds() - began);
-    if (left <= 0) return Text();
-    return plat::SendGetText(control, static_cast<int>(length) + 1, left);
+    return text;
 }
 
 }  // namespace
