@@ -62,14 +62,7 @@ std::int32_t AnnounceRoomCount() {
     return count;
 }
 
-Hwnd FindMemberWindow() {
-    Hwnd area = FindClientArea();
-    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
-         child = FindChildAfter(area, child, cls::kChild)) {
-        if (LooksLikeMemberWindow(child)) return child;
-    }
-    return 0;
-}
+Hwnd FindMemberWindow() { return FindClientWindow(LooksLikeMemberWindow); }
 
 void IgnoreByIndex(std::int32_t index) {
     if (index < 0 || index > RoomCount() - 1) return;

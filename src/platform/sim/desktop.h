@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/types.h"
 
 namespace aol::sim {
@@ -169,6 +170,46 @@ public:
     };
     const std::vector<Delivered>& Log() const;
     void ClearLog();
+    // Runs hook(message, wParam) just before each message sent or posted to the
+    // window is handled, so a test can change the window between two
+    // messages of one read. A hook is not run again from inside itself.
+    int HookMessages(Hwnd window,
+                     std::function<void(std::uint32_t message, std::uintptr_t wParam)> hook);
+    void Unhook(int hookId);
+
+    // ---- Text messages as the window manager carries them
+    // The system's ANSI code page: 1252 (the default) or 1251; any other
+    // page is refused (returns false, the page stays). The window manager
+    // converts a window's bytes with it where a text message crosses between
+    // an ANSI and a UTF-16 side.
+    bool SetAnsiCodePage(unsigned codePage);
+    unsigned AnsiCodePage() const;
+    Text SystemToWide(const Ansi& bytes) const;
+    Ansi WideToSystem(const Text& wide) const;  // "?" where the page lacks one
+    // A window whose procedure works in UTF-16 (default: ANSI, as windows of
+    // the simulated client are): the text buffers of WM_GETTEXT, LB_GETTEXT
+    // and CB_GETLBTEXT reach it as UTF-16; its built-in behaviour keeps its
+    // texts as bytes and widens them with the code page.
+    void SetUnicode(Hwnd window, bool unicode);
+    // Wine's way with another process's list: an ANSI LB_GETTEXT or
+    // CB_GETLBTEXT to a UTF-16 list of another process gets the list's
+    // UTF-16 answer as it is, two bytes a character (default: off, the
+    // window manager converts as Windows does).
+    void SetUtf16ListAnswers(bool on);
+    // A text-reading message (WM_GETTEXT, LB_GETTEXT, CB_GETLBTEXT) sent with
+    // a buffer of bufferUnits units (bytes, or UTF-16 characters when wide),
+    // converted between the sender's and the window's forms as the window
+    // manager does; a hung receiver costs the whole timeout, as Send.
+    plat::TextReply SendText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                             std::size_t bufferUnits, bool wide, double timeoutSeconds);
+    // Writes text as the answer into the buffer of a text-reading message
+    // (lParam), in the buffer's form and never past its end, as a list does
+    // for LB_GETTEXT; returns the text's length (the list's answer). A text
+    // too long for its buffer fills it, without a terminator, and is counted
+    // in BufferOverruns(): on Windows it would have run past the buffer. A
+    // buffer the desktop did not hand out gets the whole text.
+    std::intptr_t AnswerText(std::intptr_t lParam, const Ansi& text);
+    int BufferOverruns() const;
 
     // ---- Menus
     MenuHandle CreateMenu();
@@ -294,6 +335,7 @@ private:
                           bool posted);
     std::intptr_t DefaultHandling(Hwnd window, std::uint32_t message,
                                   std::uintptr_t wParam, std::intptr_t lParam);
+    void RunHooks(Hwnd window, std::uint32_t message, std::uintptr_t wParam);
     // The fault run's share of the send and post paths (desktop_faults.cpp):
     // counts a message to a window of the process, bringing the fault when
     // its turn has come; notes a send that gave up on a hung receiver.
