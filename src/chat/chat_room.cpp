@@ -26,13 +26,15 @@ Hwnd FindConversationView(Hwnd room) { return FindNthChild(room, cls::kRichText,
 Hwnd FindEntryBox(Hwnd room) { return FindNthChild(room, cls::kRichText, 2); }
 Hwnd FindRoomList(Hwnd room) { return FindChild(room, cls::kListbox); }
 
-void ChatSend(const Text& text) {
+void ChatSend(const Text& text) { ChatSendAnswered(text); }
+
+bool ChatSendAnswered(const Text& text) {
     Hwnd entry = FindEntryBox(FindChatRoom());
-    if (entry == 0) return;
+    if (entry == 0) return true;
     // A client that did not take the text in time is not pressed Enter on:
     // the line would be whatever the box held before.
-    if (!plat::SendSetText(entry, text, ClientWaitLimit())) return;
-    Send(entry, msg::WM_CHAR, msg::VK_RETURN, 0);
+    if (!plat::SendSetText(entry, text, ClientWaitLimit())) return !StillThere(entry);
+    return SendChecked(entry, msg::WM_CHAR, msg::VK_RETURN, 0, nullptr) || !StillThere(entry);
 }
 
 Text GetScreenName() {

@@ -14,6 +14,12 @@ Hwnd FindChatRoom();
 // rich-text box). Nothing is sent when there is no room or no entry box.
 void ChatSend(const Text& text);
 
+// ChatSend, telling whether the client answered: false when the entry box is
+// there but the client did not take the text or the Enter within
+// ClientWaitLimit (it hangs); true otherwise, also when there is no room. A
+// caller with more to say need not wait for it a second time.
+bool ChatSendAnswered(const Text& text);
+
 // The screen name from the client's welcome window ("Welcome, NAME!"), or
 // the empty text when there is none. A caption without "!" gives the rest
 // of the caption after "Welcome, ".

@@ -94,10 +94,10 @@ struct Options {
     int everyPointUpTo = 300;
     int samplePoints = 200;
     // A send to a hung client blocks its sender for the whole wait limit,
-    // every send afresh, until the seam's send path gives up at once after a
-    // first send of a call gave up. Runs over the time bound only through
-    // such repeated give-ups are counted apart (not failures) unless this is
-    // set.
+    // every send afresh: each routine gives up on the client after its first
+    // send that went unanswered (tests/sim/hung_client_test.cpp holds those
+    // that once did not to it). Runs over the time bound only through
+    // repeated give-ups are counted apart (not failures) unless this is set.
     bool repeatedGiveUpsFail = false;
 };
 

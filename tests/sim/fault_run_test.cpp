@@ -16,8 +16,9 @@
 // line per routine under --verbose.
 //
 // A send to a hung client blocks for the whole wait limit, each send
-// afresh, until the seam's send path gives up at once after a first send of
-// a call gave up; runs over the bound only through such further sends are
+// afresh, so each routine gives up on the client after its first send that
+// went unanswered (tests/sim/hung_client_test.cpp holds the routines that
+// once did not to it); runs over the bound only through further sends are
 // counted apart and named in the line, not failed (fault_run --strict
 // fails them).
 //
