@@ -17,13 +17,14 @@
 //   Pause(0) up to 0.5 s): they still take place after a fault, so they are
 //   added to the bound of wait limit plus two seconds.
 // Calls that move the client elsewhere (a room link, a window opened and
-// left open) go after those that need the first room.
+// left open) go after those that need the first room. A call that needs the
+// one or two before it (a wait for the room a link opens) may follow them:
+// a round begins two calls before the one its fault is planned for.
 //
-// Routines still to come: when the instant-message, mail, member lookup and
-// toolbar routines join the driver's tables, add one line each where it does
-// its full work on the demo client, with the fixture's windows it needs
-// opened by the calls before it:
-//   - an IM: {"SendIM", {"Bob", "hi there"}, ""},
+// Routines still to come: when the mail, member lookup and toolbar routines
+// join the driver's tables, add one line each where it does its full work on
+// the demo client, with the fixture's windows it needs opened by the calls
+// before it:
 //   - a mail listing: the mailbox opened (a call of its own, or the listing
 //     routine that opens it), then the listing into the program's list,
 //     whose printed items are its clean output;
@@ -43,18 +44,21 @@ const std::vector<Call>& Calls() {
         {"GetScreenName", {}, "JoeSmith\n"},
         {"FindChatRoom", {}, "{room}\n"},
         {"GetCaption", {"{room}"}, "Town Square\n"},
-        // Chat lines.
-        {"ChatSend", {"brb \\u2022 back soon"}, ""},
-        {"ChatSendLines", {"first line\\rhi"}, "", 1.5},
-        {"GetText", {"{view}"}, nullptr},
         // The room's names and its roster.
         {"RoomCount", {}, "4\n"},
-        {"AnnounceRoomCount", {}, "4\n", 0.5},
         {"AddRoomToList", {"true"}, "Bob\nJoeSmith\nAnn\nZoeQ\n"},
         {"AddRoomToCombo", {"false"}, "Bob\nAnn\nZoeQ\n"},
         {"ReadEntryName", {"{list}", "2"}, "Ann\n"},
         {"IgnoreByName", {"ZoeQ"}, ""},
         {"IgnoreByIndex", {"2"}, ""},
+        // Chat lines.
+        {"ChatSend", {"brb \\u2022 back soon"}, ""},
+        {"GetText", {"{view}"}, nullptr},
+        {"AnnounceRoomCount", {}, "4\n", 0.5},
+        {"ChatSendLines", {"first line\\rhi\\rthird line"}, "", 3.0},
+        // Instant messages: one sent, one asked about.
+        {"SendIM", {"Bob", "are you there?"}, ""},
+        {"CheckIMs", {"Ann"}, "true\n"},
         // Room links: a closed room's box dismissed, then another room.
         {"OpenRoom2", {"Full House"}, ""},
         {"WaitForRoom", {"Full House"}, ""},

@@ -6,18 +6,25 @@
 //                      [--wait-limit SECONDS] [--verbose]
 //
 // First a clean round: every call against a fresh client, its output
-// checked. Then --rounds rounds (100) in which aolsim.exe is ended (its
-// process terminated) at a random moment of the calls, and --hang-rounds
-// rounds (20) in which it hangs at a random moment for a random time (the
-// control channel's "hang"); every round starts a fresh aolsim.exe. The
-// moments come from a generator with a fixed seed (--seed), so a run can be
-// repeated. Every call must end within the wait limit (aoldrv's
-// --wait-limit, 2 s) plus two seconds plus the pauses it makes by design,
-// and end with aoldrv's status 0 (or 2, a bad call; none of the calls is
-// one). afk.exe, started once beside the first client and set away, must
-// still be running after every round, and at the end, once a client is
-// back, still tell the room every "minute" that the member is away and
-// answer a line addressed to the member.
+// checked and its time taken. Then --rounds rounds (100) in which aolsim.exe
+// is ended (its process terminated) at a random moment, and --hang-rounds
+// rounds (20) in which it hangs at a random moment for a random time of up
+// to 5 s (the control channel's "hang"). A round starts a fresh aolsim.exe
+// and runs a stretch of the calls in order: the moment is a call picked at
+// random and a random point of the time it took in the clean round, and the
+// stretch runs from two calls before that call (what sets its scene) to the
+// first call begun after the fault (after the hang has passed). The calls
+// before would only meet a client that answers, and those after the same
+// client as that one. The picks come from a generator with a fixed seed (--seed),
+// so a run can be repeated.
+//
+// Every call must end within the wait limit (aoldrv's --wait-limit, 2 s)
+// plus two seconds plus the pauses it makes by design, and end with aoldrv's
+// status 0 (or 2, a bad call; none of the calls is one). afk.exe, started
+// once beside the first client and set away, must still be running after
+// every round, and at the end, once a client is back, still tell the room
+// every "minute" that the member is away and answer a line addressed to the
+// member.
 //
 // Prints one line of figures (rounds, calls, the longest call, failures)
 // and each failure; exits 1 when there is any.
@@ -55,9 +62,16 @@ constexpr const char* kFixture = "demo";
 constexpr const char* kAfkTimerMs = "1000";
 // A call still running this long past its bound is ended by the run.
 constexpr double kGiveUpAfter = 20.0;
-// A round ends once this many calls have begun after the fault (after the
-// hang passed): the calls further on would meet the same client.
-constexpr int kCallsAfterTheFault = 2;
+// The longest hang: long enough for a call that gave up on the client at
+// the wait limit of 2 s to wait for it twice more.
+constexpr double kLongestHang = 5.0;
+// A round runs the script from this many calls before the one the fault is
+// planned for (what sets its scene: a room link before the wait for the
+// room) to the first call begun after the fault (after the hang passed).
+// The calls before would only meet a client that answers, those after the
+// same client as that one.
+constexpr std::size_t kCallsBeforeTheFault = 2;
+constexpr int kCallsAfterTheFault = 1;
 
 struct Options {
     unsigned seed = 15;
@@ -117,7 +131,7 @@ std::string ReadFileText(HANDLE file) {
 // Runs aoldrv.exe with the arguments, its output to a file of its own, and
 // waits for it to end (at most limit seconds, then ends it).
 DriverRun RunDriver(const std::string& exe, const std::vector<std::string>& args, double limit,
-                    const std::string& outPath) {
+                    const std::string& outPath, HANDLE began) {
     DriverRun run;
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     HANDLE out = CreateFileA(outPath.c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -137,6 +151,7 @@ DriverRun RunDriver(const std::string& exe, const std::vector<std::string>& args
     startup.hStdError = none;
     PROCESS_INFORMATION info{};
     run.began = Now();
+    if (began) SetEvent(began);
     if (out != INVALID_HANDLE_VALUE &&
         CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                        &info)) {
@@ -204,7 +219,8 @@ enum class Fault { None, End, Hang };
 
 struct FaultPlan {
     Fault fault = Fault::None;
-    double at = 0;         // seconds after the round's first call began
+    std::size_t call = 0;  // it strikes in this call of the list,
+    double offset = 0;     // this long after the call began
     double hangFor = 0;    // Hang: how long
     // Filled in by the thread.
     std::atomic<double> struck{-1};  // on Now(); -1: not yet
@@ -214,14 +230,15 @@ struct FaultPlan {
 struct FaultThread {
     FaultPlan* plan;
     simclient::AolSimProcess* client;
-    double roundBegan;
+    HANDLE callBegan;  // set when the plan's call begins
     HANDLE roundOver;  // set when the round's calls are done: strike at once
 };
 
 DWORD WINAPI StrikeAtTheMoment(void* parameter) {
     auto* t = static_cast<FaultThread*>(parameter);
-    const double wait = t->roundBegan + t->plan->at - Now();
-    WaitForSingleObject(t->roundOver, wait > 0 ? plat::win32::ToMilliseconds(wait) : 0);
+    HANDLE first[] = {t->callBegan, t->roundOver};
+    if (WaitForMultipleObjects(2, first, FALSE, INFINITE) == WAIT_OBJECT_0)
+        WaitForSingleObject(t->roundOver, plat::win32::ToMilliseconds(t->plan->offset));
     const double now = Now();
     if (t->plan->fault == Fault::End) {
         t->plan->delivered = TerminateProcess(t->client->info.hProcess, 1) != FALSE;
@@ -377,6 +394,9 @@ private:
         const double roundBegan = Now();
         for (const Call& call : Calls()) {
             DriverRun run = Drive(call, w, "clean");
+            cleanCalls_.push_back(run.seconds);
+            if (options_.verbose)
+                std::printf("  %-18s %s\n", call.routine, Seconds(run.seconds).c_str());
             if (!run.ended || run.status != driver::kExitOk) continue;  // failed already
             if (call.clean) {
                 const std::string expected = Fill(call.clean, w);
@@ -398,11 +418,13 @@ private:
     }
 
     // One call: its time, its status.
-    DriverRun Drive(const Call& call, const Windows& w, const std::string& round) {
+    // began, when given, is set as the process starts.
+    DriverRun Drive(const Call& call, const Windows& w, const std::string& round,
+                    HANDLE began = nullptr) {
         std::vector<std::string> args = {"-e", "--wait-limit", WaitLimitText(), call.routine};
         for (const std::string& a : call.args) args.push_back(Fill(a, w));
         const double bound = options_.waitLimit + 2.0 + call.pauses;
-        DriverRun run = RunDriver(driver_, args, bound + kGiveUpAfter, out_);
+        DriverRun run = RunDriver(driver_, args, bound + kGiveUpAfter, out_, began);
         ++figures_.calls;
         if (run.seconds > figures_.longest) {
             figures_.longest = run.seconds;
@@ -440,23 +462,30 @@ private:
         (fault == Fault::End ? figures_.endRounds : figures_.hangRounds)++;
         FaultPlan plan;
         plan.fault = fault;
-        plan.at = std::uniform_real_distribution<double>(0.0, cleanSeconds_)(random_);
-        plan.hangFor = std::uniform_real_distribution<double>(0.5, 4.0)(random_);
+        plan.call = std::uniform_int_distribution<std::size_t>(0, Calls().size() - 1)(random_);
+        plan.offset =
+            std::uniform_real_distribution<double>(0.0, cleanCalls_[plan.call])(random_);
+        plan.hangFor = std::uniform_real_distribution<double>(0.5, kLongestHang)(random_);
         if (!StartClient(std::string())) return Fail(name, "aolsim.exe did not start");
         const Windows w = LookUp();
         if (!w.room) Fail(name, "no chat room found in the fresh client");
 
         if (options_.verbose)
-            std::printf("%s: %s at %s%s\n", name.c_str(), fault == Fault::End ? "ended" : "hangs",
-                        Seconds(plan.at).c_str(),
+            std::printf("%s: %s %s into %s%s\n", name.c_str(),
+                        fault == Fault::End ? "ended" : "hangs", Seconds(plan.offset).c_str(),
+                        Calls()[plan.call].routine,
                         fault == Fault::Hang ? (" for " + Seconds(plan.hangFor)).c_str() : "");
+        HANDLE began = CreateEventA(nullptr, TRUE, FALSE, nullptr);
         HANDLE over = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-        FaultThread strike{&plan, &aol_, Now(), over};
+        FaultThread strike{&plan, &aol_, began, over};
         HANDLE thread = CreateThread(nullptr, 0, StrikeAtTheMoment, &strike, 0, nullptr);
         std::vector<std::pair<double, double>> spans;  // each call's start and end
         int callsAfter = 0;
-        for (const Call& call : Calls()) {
-            DriverRun run = Drive(call, w, name);
+        const std::size_t first =
+            plan.call > kCallsBeforeTheFault ? plan.call - kCallsBeforeTheFault : 0;
+        for (std::size_t i = first; i < Calls().size(); ++i) {
+            const Call& call = Calls()[i];
+            DriverRun run = Drive(call, w, name, i == plan.call ? began : nullptr);
             spans.emplace_back(run.began, run.began + run.seconds);
             if (options_.verbose)
                 std::printf("  %-18s %s\n", call.routine, Seconds(run.seconds).c_str());
@@ -469,11 +498,13 @@ private:
         WaitForSingleObject(thread, INFINITE);
         CloseHandle(thread);
         CloseHandle(over);
+        CloseHandle(began);
         if (!plan.delivered) Fail(name, "the fault could not be delivered");
         const double struck = plan.struck;
         for (const auto& [from, to] : spans)
             if (struck >= from && struck < to) ++figures_.faultsInsideACall;
         EndAolSim(aol_);
+        std::fflush(stdout);
         if (!afk_process_.Running()) {
             if (afkAlive_) Fail("afk.exe", "ended during round " + name);
             afkAlive_ = false;
@@ -543,6 +574,7 @@ private:
     HWND afkWindow_ = nullptr;
     bool afkAlive_ = true;
     double cleanSeconds_ = 0;
+    std::vector<double> cleanCalls_;  // each call's time in the clean round
     Figures figures_;
 };
 
