@@ -18,8 +18,8 @@
 //   added to the bound of wait limit plus two seconds.
 // Calls that move the client elsewhere (a room link, a window opened and
 // left open) go after those that need the first room. A call that needs the
-// one or two before it (a wait for the room a link opens) may follow them:
-// a round begins two calls before the one its fault is planned for.
+// one before it (a wait for the room a link opens) follows it: a round
+// begins one call before the one its fault is planned for.
 //
 // Routines still to come: when the mail, member lookup and toolbar routines
 // join the driver's tables, add one line each where it does its full work on

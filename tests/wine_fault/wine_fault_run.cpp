@@ -12,7 +12,7 @@
 // to 5 s (the control channel's "hang"). A round starts a fresh aolsim.exe
 // and runs a stretch of the calls in order: the moment is a call picked at
 // random and a random point of the time it took in the clean round, and the
-// stretch runs from two calls before that call (what sets its scene) to the
+// stretch runs from the call before that call (what sets its scene) to the
 // first call begun after the fault (after the hang has passed). The calls
 // before would only meet a client that answers, and those after the same
 // client as that one. The picks come from a generator with a fixed seed (--seed),
@@ -65,12 +65,12 @@ constexpr double kGiveUpAfter = 20.0;
 // The longest hang: long enough for a call that gave up on the client at
 // the wait limit of 2 s to wait for it twice more.
 constexpr double kLongestHang = 5.0;
-// A round runs the script from this many calls before the one the fault is
-// planned for (what sets its scene: a room link before the wait for the
-// room) to the first call begun after the fault (after the hang passed).
+// A round runs the script from the call before the one the fault is planned
+// for (what sets its scene: a room link before the wait for the room) to the
+// first call begun after the fault (after the hang passed).
 // The calls before would only meet a client that answers, those after the
 // same client as that one.
-constexpr std::size_t kCallsBeforeTheFault = 2;
+constexpr std::size_t kCallsBeforeTheFault = 1;
 constexpr int kCallsAfterTheFault = 1;
 
 struct Options {
