@@ -1,5 +1,6 @@
 #include "client/wait.h"
 
+#include "client/primitives.h"
 #include "client/settings.h"
 #include "platform/platform.h"
 
@@ -20,6 +21,19 @@ bool WaitFor(const std::function<bool()>& look) {
         const double left = limit - (plat::MonotonicSeconds() - began);
         if (left <= 0) return false;
         IdleBriefly(left);
+    }
+}
+
+bool WaitWithPauses(const std::function<void()>& act, std::int32_t pauseSeconds,
+                    const std::function<bool()>& look) {
+    const double began = plat::MonotonicSeconds();
+    const double deadline = began + ClientWaitLimit();
+    for (;;) {
+        LetMessagesRun();
+        act();
+        PauseUntil(pauseSeconds, deadline);
+        if (look()) return true;
+        if (plat::MonotonicSeconds() >= deadline) return false;
     }
 }
 
