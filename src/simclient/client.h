@@ -53,6 +53,12 @@ constexpr std::int32_t kAbout = 502;
 // Link prefixes that open a chat room by name.
 extern const char* const kRoomLinkPrefixes[3];
 
+// Parts of the client in files of their own (feature.h).
+class Feature;
+class ToolbarMenus;   // toolbar_menus.h
+class MemberLookups;  // member_lookups.h
+class Preferences;    // preferences.h
+
 class Client {
 public:
     Client(Host& host, const Fixture& fixture);
@@ -122,6 +128,24 @@ public:
     void SetClosedRooms(std::vector<ClosedRoom> rooms) { closed_ = std::move(rooms); }
     void SetLinkRoomMembers(std::vector<Ansi> names) { linkMembers_ = std::move(names); }
 
+    // ---- Parts in files of their own
+    ToolbarMenus& Menus() { return *toolbarMenus_; }
+    MemberLookups& Lookups() { return *lookups_; }
+    Preferences& Prefs() { return *preferences_; }
+    // The n-th (from 1) "_AOL_Icon" of the toolbar, or 0.
+    Hwnd ToolbarIcon(int n) const;
+    // Shows the "America Online" box with the text and records it
+    // (MessageBoxesShown, the event "box <hex>").
+    void ShowClientBox(const Ansi& text);
+    // An event of a part: "<event> <hex of bytes>", or a line of its own.
+    void Event(const std::string& event, const Ansi& bytes) { Emit(event, bytes); }
+    void EventLine(const std::string& line) {
+        if (sink_) sink_(line);
+    }
+    // A command of aolsim.exe's control channel that the parts may know
+    // (UTF-8). True when one of them did it.
+    bool Control(const std::string& verb, const std::string& rest);
+
     // Each event as one line of text (for aolsim.exe's log): "said <hex>",
     // "keyword <hex>", "menu <id>", "room <hex>", "box <hex>",
     // "member-window <hex>", "ignore <hex> on|off"; <hex> is the bytes in
@@ -188,6 +212,12 @@ private:
     std::vector<Ansi> linkMembers_;
     std::function<void(const std::string&)> sink_;
     std::uint32_t nextMemberId_ = 1;
+    std::vector<Hwnd> toolbarIcons_;
+    // The parts, and all of them in the order they see messages.
+    std::unique_ptr<ToolbarMenus> toolbarMenus_;
+    std::unique_ptr<MemberLookups> lookups_;
+    std::unique_ptr<Preferences> preferences_;
+    std::vector<Feature*> features_;
 };
 
 // Lower-case hex of bytes, two digits a byte.

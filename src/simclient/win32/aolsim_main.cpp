@@ -123,7 +123,8 @@ bool RunCommand(HWND control, const std::string& command) {
         PostQuitMessage(0);
         return true;
     }
-    return false;
+    // The commands of the client's parts in files of their own.
+    return client.Control(verb, rest);
 }
 
 LRESULT CALLBACK ControlProc(HWND h, UINT m, WPARAM w, LPARAM l) {
