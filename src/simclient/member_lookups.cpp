@@ -74,8 +74,9 @@ void MemberLookups::Answer(const Ansi& name) {
     }
     const Hwnd area = client_.ClientArea();
     profile_ = host_.Create(Kind::MdiChild, "AOL Child", "Member Profile", area);
-    const Hwnd view = host_.Create(Kind::RichView, "_AOL_View", "", profile_);
-    host_.SetText(view, found->second);
+    // The view comes with its text: a program in another process that finds
+    // the view reads the whole profile.
+    host_.Create(Kind::RichView, "_AOL_View", found->second, profile_);
     host_.Create(Kind::Icon, "_AOL_Icon", "Send Message", profile_);
     host_.BringToFront(profile_);
     client_.Event("profile", name);

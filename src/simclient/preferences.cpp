@@ -39,11 +39,13 @@ Hwnd Preferences::OpenPreferences() {
         return window_;
     }
     window_ = host_.Create(Kind::MdiChild, "AOL Child", "Preferences", client_.ClientArea());
-    for (const Ansi& label : labels_) host_.Create(Kind::Static, "_AOL_Static", label, window_);
+    // The icons before the labels: a program in another process that sees
+    // the labels finds the icons there too.
     for (std::size_t i = 0; i < std::size(kSectionIcons); ++i) {
         Hwnd icon = host_.Create(Kind::Icon, "_AOL_Icon", kSectionIcons[i], window_);
         if (i == kMailIconIndex) mailIcon_ = icon;
     }
+    for (const Ansi& label : labels_) host_.Create(Kind::Static, "_AOL_Static", label, window_);
     mailClicks_ = 0;
     host_.BringToFront(window_);
     client_.EventLine("preferences-window");

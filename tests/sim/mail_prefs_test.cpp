@@ -175,5 +175,14 @@ TEST_F(MailPrefs, ADialogWithFiveBoxesTakesTheSettingsItHas) {
     EXPECT_EQ(Prefs().MailSettings(), (std::vector<bool>{false, true, true, true, true}));
 }
 
+TEST_F(MailPrefs, ASecondCallWorksAsTheFirst) {
+    SetMailPrefs();
+    desk->Advance(1);
+    Prefs().SetMailSettings({true, false, true, false, true, true});
+    SetMailPrefs();
+    EXPECT_EQ(Prefs().Confirmations(), 2);
+    EXPECT_EQ(Prefs().MailSettings(), (std::vector<bool>{false, true, true, false, true, false}));
+}
+
 }  // namespace
 }  // namespace aol
