@@ -77,6 +77,7 @@ Client::Client(Host& host, const Fixture& fixture)
     host_.SetHandler([this](Hwnd w, std::uint32_t m, std::uintptr_t wp,
                             std::intptr_t lp) { return Handle(w, m, wp, lp); });
     BuildFrame();
+    mail_ = std::make_unique<MailPart>(host_, *this, fixture.mail);
 
     // Build the client windows, then bring them to the front from the last
     // to the first, so that the area lists them in the fixture's order
@@ -112,6 +113,9 @@ Client::Client(Host& host, const Fixture& fixture)
             built.push_back(window);
             break;
         }
+        case ChildSpec::Type::Mail:
+            if (Hwnd window = mail_->Build(plan)) built.push_back(window);
+            break;
         case ChildSpec::Type::Other: {
             Hwnd window = host_.Create(Kind::MdiChild, "AOL Child", plan.caption, area_);
             for (const std::string& cls : plan.classes) {
@@ -177,7 +181,8 @@ void Client::BuildFrame() {
         "Read", "Write", "Mail Center", "Print", "My Files", "My AOL",
         "Favorites", "Internet", "Channels", "People", "Quotes", "Perks",
     };
-    for (const char* caption : icons) host_.Create(Kind::Icon, "_AOL_Icon", caption, toolbar);
+    for (const char* caption : icons)
+        toolbarIcons_.push_back(host_.Create(Kind::Icon, "_AOL_Icon", caption, toolbar));
     keywordCombo_ = host_.Create(Kind::ComboBox, "_AOL_Combobox", "", toolbar);
     keywordEdit_ = host_.ComboEdit(keywordCombo_);
     host_.Create(Kind::Icon, "_AOL_Icon", "Go", toolbar);
@@ -200,6 +205,11 @@ Hwnd Client::BuildRoom(const Ansi& name, int richTexts) {
     room.label = host_.Create(Kind::Static, "_AOL_Static", "", room.window);
     rooms_.push_back(std::move(room));
     return rooms_.back().window;
+}
+
+Hwnd Client::ToolbarIcon(int n) const {
+    if (n < 1 || static_cast<std::size_t>(n) > toolbarIcons_.size()) return 0;
+    return toolbarIcons_[static_cast<std::size_t>(n - 1)];
 }
 
 std::vector<Hwnd> Client::Rooms() const {
@@ -503,8 +513,10 @@ void Client::Emit(const std::string& event, const Ansi& bytes) {
 
 std::optional<std::intptr_t> Client::Handle(Hwnd window, std::uint32_t message,
                                             std::uintptr_t wParam, std::intptr_t lParam) {
-    (void)lParam;
     if (window == 0) return std::nullopt;
+    if (mail_) {
+        if (auto handled = mail_->Handle(window, message, wParam, lParam)) return handled;
+    }
     switch (message) {
     case msg::WM_CHAR:
         if (wParam != msg::VK_RETURN) break;

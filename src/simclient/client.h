@@ -20,6 +20,7 @@
 #include "platform/types.h"
 #include "simclient/fixtures.h"
 #include "simclient/host.h"
+#include "simclient/mail.h"
 
 namespace aol::simclient {
 
@@ -83,6 +84,12 @@ public:
     Hwnd MemberWindow() const;
     Hwnd MemberCheckBox(Hwnd memberWindow = 0) const;
     const Ansi& ScreenName() const { return screenName_; }
+    // The toolbar's n-th "_AOL_Icon" (from 1; the second writes mail), or 0.
+    Hwnd ToolbarIcon(int n) const;
+
+    // The mail: mailbox, saved mail, mail windows (mail.h).
+    MailPart& Mail() { return *mail_; }
+    const MailPart& Mail() const { return *mail_; }
 
     // ---- People in a room (room 0: the first room). False when there is
     // no such room or member.
@@ -128,6 +135,10 @@ public:
     // lower-case hex.
     void SetEventSink(std::function<void(const std::string&)> sink) {
         sink_ = std::move(sink);
+    }
+    // Passes one event line to the sink (for the client's parts).
+    void Event(const std::string& line) {
+        if (sink_) sink_(line);
     }
 
 private:
@@ -188,6 +199,8 @@ private:
     std::vector<Ansi> linkMembers_;
     std::function<void(const std::string&)> sink_;
     std::uint32_t nextMemberId_ = 1;
+    std::vector<Hwnd> toolbarIcons_;
+    std::unique_ptr<MailPart> mail_;
 };
 
 // Lower-case hex of bytes, two digits a byte.

@@ -123,6 +123,7 @@ bool RunCommand(HWND control, const std::string& command) {
         PostQuitMessage(0);
         return true;
     }
+    if (auto mail = aol::simclient::RunMailCommand(client, verb, rest)) return *mail;
     return false;
 }
 
