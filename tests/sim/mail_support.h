@@ -53,6 +53,12 @@ protected:
             if (onEvent) onEvent(e);
         });
     }
+    // A fresh desktop and client (the old client goes before its desktop).
+    void Restart(const simclient::Fixture& fixture) {
+        aol.reset();
+        desk = &sim::Desktop::Reset();
+        Start(fixture);
+    }
     void StartNamed(const std::string& name) {
         auto fixture = simclient::NamedFixture(name);
         ASSERT_TRUE(fixture.has_value()) << name;

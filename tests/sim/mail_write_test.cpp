@@ -108,11 +108,10 @@ TEST_F(WriteMailTest, AWindowThatIsNotReadyKeepsItWaitingAndNothingIsFilledIn) {
     const Case cases[] = {{"thirteen icons", 13, true}, {"no font box", 14, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        desk = &sim::Desktop::Reset();
         Fixture fixture = simclient::DemoFixture();
         fixture.mail.composeIcons = c.icons;
         fixture.mail.composeFontBox = c.fontBox;
-        Start(fixture);
+        Restart(fixture);
         const double began = desk->Now();
         WriteMail(u"Bob", u"s", u"m");
         const double waited = desk->Now() - began;
