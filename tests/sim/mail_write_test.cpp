@@ -7,6 +7,7 @@
 
 #include "client/actions.h"
 #include "client/window_model.h"
+#include "mail/mailbox.h"
 #include "mail/write_mail.h"
 #include "mail_support.h"
 
@@ -238,6 +239,160 @@ TEST_F(WriteMailTest, TheErrorWindowCanBeShownWithAnyText) {
     EXPECT_EQ(desk->WindowText(Mail().ErrorView()),
               "Your mail could not be sent.\r\nThese recipients were not accepted:\r\n"
               "Zed - Not a known member");
+}
+
+// ---- Forwarding
+
+TEST_F(WriteMailTest, ForwardMailSendsTheOpenMailOnAndClosesIt) {
+    StartNamed("open-mail");  // "Photos from the trip" open in front
+    const Hwnd openMail = FindOpenMail();
+    ASSERT_NE(openMail, 0u);
+    ForwardMail(u"Lou, Max", u"Look at these", false);
+    ASSERT_EQ(Mail().Sent().size(), 1u);
+    const auto& sent = Mail().Sent()[0];
+    EXPECT_TRUE(sent.forward);
+    EXPECT_EQ(sent.recipients, "Lou, Max");
+    EXPECT_EQ(sent.subject, "Fwd: Photos from the trip");
+    EXPECT_EQ(sent.message, "Look at these");
+    EXPECT_TRUE(Mail().ComposeWindows().empty());
+    desk->DoEvents();
+    EXPECT_FALSE(desk->Exists(openMail)) << "the mail it started from is closed";
+}
+
+TEST_F(WriteMailTest, DropPrefixRemovesTheFirstFiveCharactersOfTheSubject) {
+    struct Case {
+        Ansi subject;  // what the client put into the subject field
+        Ansi left;
+    };
+    const Case cases[] = {
+        {"Fwd: ab", "ab"},   // seven characters: the last two stay
+        {"abc", ""},         // three: nothing stays
+        {"Fwd: ", ""},
+        {"Fwd: Photos", "Photos"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subject);
+        Restart(*simclient::NamedFixture("open-mail"));
+        onEvent = [this, &c](const std::string& e) {
+            if (e.rfind("mail-window ", 0) != 0 || Mail().ComposeWindows().empty()) return;
+            desk->SetWindowText(Mail().SubjectField(Mail().ComposeWindows().back()), c.subject);
+        };
+        ForwardMail(u"Lou", u"hi", true);
+        onEvent = nullptr;
+        ASSERT_EQ(Mail().Sent().size(), 1u);
+        EXPECT_EQ(Mail().Sent()[0].subject, c.left);
+    }
+}
+
+TEST_F(WriteMailTest, ForwardMailClicksTheTwelfthIconOnceASecondUntilTheMailIsGone) {
+    Fixture fixture = *simclient::NamedFixture("open-mail");
+    fixture.mail.sendDelay = 2.5;
+    Start(fixture);
+    const Hwnd openMail = FindOpenMail();
+    Hwnd compose = 0, twelfth = 0;
+    onEvent = [&](const std::string& e) {
+        if (e.rfind("mail-window ", 0) == 0 && !compose) {
+            compose = Mail().ComposeWindows().back();
+            twelfth = FindNthChild(compose, "_AOL_Icon", 12);
+        }
+    };
+    ForwardMail(u"Lou", u"hi", false);
+    ASSERT_NE(twelfth, 0u);
+    std::vector<double> clicks;
+    for (const auto& d : desk->Log())
+        if (d.window == twelfth && d.message == msg::WM_LBUTTONDOWN) clicks.push_back(d.at);
+    ASSERT_EQ(clicks.size(), 3u) << "at 0, 1 and 2 s; the mail went at 2.5 s";
+    for (std::size_t i = 1; i < clicks.size(); ++i) {
+        EXPECT_GE(clicks[i] - clicks[i - 1], 0.5);
+        EXPECT_LE(clicks[i] - clicks[i - 1], 1.5);
+    }
+    EXPECT_EQ(Mail().SendClicks(), 3);
+    EXPECT_EQ(Mail().Sent().size(), 1u);
+    desk->DoEvents();
+    EXPECT_FALSE(desk->Exists(openMail));
+}
+
+TEST_F(WriteMailTest, WhenTheErrorWindowComesTheMailsStayOpen) {
+    StartNamed("open-mail");
+    const Hwnd openMail = FindOpenMail();
+    ForwardMail(u"Lou, Nobody Here", u"hi", false);
+    desk->DoEvents();
+    EXPECT_NE(Mail().ErrorWindow(), 0u);
+    EXPECT_TRUE(desk->Exists(openMail));
+    EXPECT_EQ(Mail().ComposeWindows().size(), 1u);
+    EXPECT_TRUE(Mail().Sent().empty());
+    EXPECT_LE(Mail().SendClicks(), 2);
+}
+
+TEST_F(WriteMailTest, ForwardMailWithoutAnOpenMailDoesNothing) {
+    StartNamed("mailbox");
+    ForwardMail(u"Lou", u"hi", true);
+    desk->DoEvents();
+    EXPECT_TRUE(Mail().ComposeWindows().empty());
+    EXPECT_EQ(Mail().SendClicks(), 0);
+}
+
+TEST_F(WriteMailTest, SendCyclesEndAtTheLimitAndCloseNothing) {
+    Fixture fixture = *simclient::NamedFixture("open-mail");
+    fixture.mail.sendDelay = 100;
+    Start(fixture);
+    const Hwnd openMail = FindOpenMail();
+    const double began = desk->Now();
+    ForwardMail(u"Lou", u"hi", false);
+    EXPECT_GE(desk->Now() - began, 5.0);
+    EXPECT_LT(desk->Now() - began, 7.5);
+    desk->DoEvents();
+    EXPECT_TRUE(desk->Exists(openMail));
+    EXPECT_EQ(Mail().ComposeWindows().size(), 1u);
+}
+
+// ---- Closing the mail windows
+
+TEST_F(WriteMailTest, CloseMailWindowsClosesOneOfEachKindPerCycle) {
+    Fixture fixture = simclient::DemoFixture();
+    fixture.children.push_back(simclient::WriteMailChild());
+    fixture.children.push_back(simclient::OpenMailChild("d\tBob\tHi"));
+    fixture.children.push_back(simclient::WriteMailChild());
+    Start(fixture);
+    const std::vector<Hwnd> composes = Mail().ComposeWindows();
+    const Hwnd openMail = Mail().OpenMails()[0];
+    ASSERT_EQ(composes.size(), 2u);
+    CloseMailWindows();
+    for (Hwnd w : {composes[0], composes[1], openMail}) EXPECT_FALSE(desk->Exists(w));
+    std::vector<Hwnd> closed;
+    for (const auto& d : desk->Log())
+        if (d.message == msg::WM_CLOSE) closed.push_back(d.window);
+    // First cycle: the first compose window and the open mail; second: the
+    // other compose window.
+    EXPECT_EQ(closed, (std::vector<Hwnd>{composes[0], openMail, composes[1]}));
+}
+
+TEST_F(WriteMailTest, CloseMailWindowsDoesNotFloodAClientThatIsAskingAQuestion) {
+    Start(simclient::DemoFixture());
+    const Hwnd compose = Mail().OpenWriteMail();
+    ASSERT_TRUE(plat::SendSetText(Mail().RecipientsField(compose), u"Bob", 1.0));
+    const double began = desk->Now();
+    CloseMailWindows();
+    const double took = desk->Now() - began;
+    EXPECT_GE(took, 5.0 - 1e-6);
+    EXPECT_LT(took, 5.5);
+    EXPECT_TRUE(desk->Exists(compose)) << "the client keeps it while it asks";
+    EXPECT_EQ(Mail().QuestionsAsked().size(), 1u);
+    EXPECT_GE(Mail().ClosesReceived(), 5);
+    EXPECT_LE(Mail().ClosesReceived(), 6) << "at most one close a second";
+
+    // Answering the question lets the next call close it.
+    PressSpace(QuestionButton("&No"));
+    CloseMailWindows();
+    EXPECT_FALSE(desk->Exists(compose));
+}
+
+TEST_F(WriteMailTest, CloseMailWindowsWithNothingOpenPostsNothing) {
+    StartNamed("mailbox");
+    desk->ClearLog();
+    CloseMailWindows();
+    for (const auto& d : desk->Log()) EXPECT_NE(d.message, msg::WM_CLOSE);
+    EXPECT_NE(FindMailbox(), 0u) << "the mailbox is no mail window of these kinds";
 }
 
 }  // namespace
