@@ -153,6 +153,11 @@ Result FillProgramList(ListType type, Fill fill) {
     return ItemsResult(std::move(items));
 }
 
+// A hidden top-level window of the driver's own, captioned "aoldrv", for a
+// routine that takes one of the program's windows (given as 0).
+Hwnd CreateProgramWindow();
+void DestroyProgramWindow(Hwnd window);
+
 // ---- The client the routine runs against ----------------------------------
 
 struct Options {

@@ -81,6 +81,7 @@ Client::Client(Host& host, const Fixture& fixture)
     host_.SetHandler([this](Hwnd w, std::uint32_t m, std::uintptr_t wp,
                             std::intptr_t lp) { return Handle(w, m, wp, lp); });
     BuildFrame();
+    mail_ = std::make_unique<MailPart>(host_, *this, fixture.mail);
     toolbarMenus_ = std::make_unique<ToolbarMenus>(host_, *this);
     lookups_ = std::make_unique<MemberLookups>(host_, *this);
     preferences_ = std::make_unique<Preferences>(host_, *this);
@@ -120,6 +121,9 @@ Client::Client(Host& host, const Fixture& fixture)
             built.push_back(window);
             break;
         }
+        case ChildSpec::Type::Mail:
+            if (Hwnd window = mail_->Build(plan)) built.push_back(window);
+            break;
         case ChildSpec::Type::Other: {
             Hwnd window = host_.Create(Kind::MdiChild, "AOL Child", plan.caption, area_);
             for (const std::string& cls : plan.classes) {
@@ -209,6 +213,11 @@ Hwnd Client::BuildRoom(const Ansi& name, int richTexts) {
     room.label = host_.Create(Kind::Static, "_AOL_Static", "", room.window);
     rooms_.push_back(std::move(room));
     return rooms_.back().window;
+}
+
+Hwnd Client::ToolbarIcon(int n) const {
+    if (n < 1 || static_cast<std::size_t>(n) > toolbarIcons_.size()) return 0;
+    return toolbarIcons_[static_cast<std::size_t>(n - 1)];
 }
 
 std::vector<Hwnd> Client::Rooms() const {
@@ -479,11 +488,6 @@ void Client::OnKeywordEnter() {
         if (feature->OnKeyword(keyword)) return;
 }
 
-Hwnd Client::ToolbarIcon(int n) const {
-    if (n < 1 || static_cast<std::size_t>(n) > toolbarIcons_.size()) return 0;
-    return toolbarIcons_[static_cast<std::size_t>(n) - 1];
-}
-
 void Client::ShowClientBox(const Ansi& text) {
     boxes_.push_back(text);
     Emit("box", text);
@@ -557,6 +561,9 @@ void Client::Emit(const std::string& event, const Ansi& bytes) {
 std::optional<std::intptr_t> Client::Handle(Hwnd window, std::uint32_t message,
                                             std::uintptr_t wParam, std::intptr_t lParam) {
     if (window == 0) return std::nullopt;
+    if (mail_) {
+        if (auto handled = mail_->Handle(window, message, wParam, lParam)) return handled;
+    }
     for (Feature* feature : features_) {
         if (std::optional<std::intptr_t> handled = feature->Handle(window, message, wParam, lParam))
             return handled;

@@ -20,6 +20,7 @@
 #include "platform/types.h"
 #include "simclient/fixtures.h"
 #include "simclient/host.h"
+#include "simclient/mail.h"
 
 namespace aol::simclient {
 
@@ -89,6 +90,12 @@ public:
     Hwnd MemberWindow() const;
     Hwnd MemberCheckBox(Hwnd memberWindow = 0) const;
     const Ansi& ScreenName() const { return screenName_; }
+    // The toolbar's n-th "_AOL_Icon" (from 1; the second writes mail), or 0.
+    Hwnd ToolbarIcon(int n) const;
+
+    // The mail: mailbox, saved mail, mail windows (mail.h).
+    MailPart& Mail() { return *mail_; }
+    const MailPart& Mail() const { return *mail_; }
 
     // ---- People in a room (room 0: the first room). False when there is
     // no such room or member.
@@ -132,16 +139,9 @@ public:
     ToolbarMenus& Menus() { return *toolbarMenus_; }
     MemberLookups& Lookups() { return *lookups_; }
     Preferences& Prefs() { return *preferences_; }
-    // The n-th (from 1) "_AOL_Icon" of the toolbar, or 0.
-    Hwnd ToolbarIcon(int n) const;
     // Shows the "America Online" box with the text and records it
     // (MessageBoxesShown, the event "box <hex>").
     void ShowClientBox(const Ansi& text);
-    // An event of a part: "<event> <hex of bytes>", or a line of its own.
-    void Event(const std::string& event, const Ansi& bytes) { Emit(event, bytes); }
-    void EventLine(const std::string& line) {
-        if (sink_) sink_(line);
-    }
     // A command of aolsim.exe's control channel that the parts may know
     // (UTF-8). True when one of them did it.
     bool Control(const std::string& verb, const std::string& rest);
@@ -152,6 +152,10 @@ public:
     // lower-case hex.
     void SetEventSink(std::function<void(const std::string&)> sink) {
         sink_ = std::move(sink);
+    }
+    // Passes one event line to the sink (for the client's parts).
+    void Event(const std::string& line) {
+        if (sink_) sink_(line);
     }
 
 private:
@@ -213,7 +217,9 @@ private:
     std::function<void(const std::string&)> sink_;
     std::uint32_t nextMemberId_ = 1;
     std::vector<Hwnd> toolbarIcons_;
-    // The parts, and all of them in the order they see messages.
+    std::unique_ptr<MailPart> mail_;
+    // The parts in files of their own, and all of them in the order they see
+    // messages (after the mail).
     std::unique_ptr<ToolbarMenus> toolbarMenus_;
     std::unique_ptr<MemberLookups> lookups_;
     std::unique_ptr<Preferences> preferences_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "simclient/mail_fixture.h"
 
 namespace aol::simclient {
 
@@ -20,6 +21,7 @@ struct ChildSpec {
         Welcome,  // the welcome window
         Room,     // a chat room window
         Other,    // any other window: a caption and children of given classes
+        Mail,     // a mail window (simclient/mail.h): classes[0] names its kind
     };
     Type type = Type::Other;
     // Welcome: the whole caption (empty: "Welcome, " + screen name + "!").
@@ -58,6 +60,7 @@ struct Fixture {
     std::vector<ClosedRoom> closedRooms;
     std::size_t viewHistoryLimit = 200;
     double openDelay = 0;  // seconds between Enter on a room link and the room
+    MailFixture mail;      // the mail's lists and windows (mail_fixture.h)
 };
 
 // The demo room: JoeSmith signed on, in "Town Square" with Bob, Ann and ZoeQ.
@@ -67,8 +70,8 @@ Fixture DemoFixture();
 // windows at all), "no-welcome", "two-rooms", "one-richtext",
 // "lowercase-welcome" ("welcome, joe!"), "two-bangs" ("Welcome, Joe! Hi!"),
 // "room23" (23 members), "long-names" (names of 16 bytes), "several-children"
-// (other client windows before and after the room). nullopt for an unknown
-// name.
+// (other client windows before and after the room), and the mail fixtures
+// of simclient/mail.h. nullopt for an unknown name.
 std::optional<Fixture> NamedFixture(const std::string& name);
 std::vector<std::string> FixtureNames();
 

@@ -72,6 +72,8 @@ public:
     // ---- List boxes
     virtual int ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) = 0;
     virtual void ListRemove(Hwnd list, int index) = 0;
+    // Inserts before index (-1 or past the end: at the end); the new index.
+    virtual int ListInsert(Hwnd list, int index, const Ansi& text, std::uint32_t data) = 0;
     virtual int ListCount(Hwnd list) = 0;
     virtual std::uint32_t ListData(Hwnd list, int index) = 0;
     virtual int ListSelection(Hwnd list) = 0;  // -1: none
@@ -90,6 +92,10 @@ public:
     // "Static" with the text and a "Button" "OK"). Never blocks the caller:
     // the box shows once the caller has returned.
     virtual void ShowMessageBox(const Ansi& text) = 0;
+    // The same box asking a question, with a "Button" "&Yes" and one "&No"
+    // in place of "OK". Never blocks the caller; answered runs from the
+    // client's message loop once a button was pressed (true for "&Yes").
+    virtual void AskQuestion(const Ansi& text, std::function<void(bool yes)> answered) = 0;
 
     // ---- Menu bar of the frame
     virtual MenuHandle CreateMenu() = 0;

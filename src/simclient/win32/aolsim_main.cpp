@@ -123,7 +123,8 @@ bool RunCommand(HWND control, const std::string& command) {
         PostQuitMessage(0);
         return true;
     }
-    // The commands of the client's parts in files of their own.
+    if (auto mail = aol::simclient::RunMailCommand(client, verb, rest)) return *mail;
+    // The commands of the client's other parts in files of their own.
     return client.Control(verb, rest);
 }
 

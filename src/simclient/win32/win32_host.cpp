@@ -10,6 +10,13 @@ namespace {
 Win32Host* g_host = nullptr;
 
 constexpr UINT kShowBoxMessage = WM_APP + 1;
+constexpr UINT kAskMessage = WM_APP + 3;
+
+// A question waiting to be shown (kAskMessage).
+struct Question {
+    Ansi text;
+    std::function<void(bool yes)> answered;
+};
 constexpr int kIdFirstMdiChild = 50000;
 constexpr int kToolbarHeight = 36;
 
@@ -35,6 +42,10 @@ Superclass g_supers[] = {
     {"_AOL_Combobox", "COMBOBOX", nullptr},
     {"_AOL_Static", "STATIC", nullptr},
     {"_AOL_Glyph", "STATIC", nullptr},
+    {"_AOL_Tree", "LISTBOX", nullptr},
+    {"_AOL_Edit", "EDIT", nullptr},
+    {"_AOL_Fontcombo", "COMBOBOX", nullptr},
+    {"_AOL_View", "EDIT", nullptr},
 };
 
 template <int N>
@@ -45,7 +56,10 @@ LRESULT CALLBACK SuperProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 const WNDPROC g_superProcs[] = {SuperProc<0>, SuperProc<1>, SuperProc<2>, SuperProc<3>,
-                                SuperProc<4>, SuperProc<5>, SuperProc<6>};
+                                SuperProc<4>, SuperProc<5>, SuperProc<6>, SuperProc<7>,
+                                SuperProc<8>, SuperProc<9>, SuperProc<10>};
+static_assert(sizeof g_superProcs / sizeof g_superProcs[0] == sizeof g_supers / sizeof g_supers[0],
+              "one window procedure per superclass");
 
 LRESULT CALLBACK FrameProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (!g_host) return DefFrameProcA(h, nullptr, m, w, l);
@@ -203,6 +217,13 @@ LRESULT Win32Host::Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         case kShowBoxMessage: {
             std::unique_ptr<Ansi> text(reinterpret_cast<Ansi*>(lParam));
             MessageBoxA(window, text->c_str(), "America Online", MB_OK);
+            return 0;
+        }
+        case kAskMessage: {
+            std::unique_ptr<Question> question(reinterpret_cast<Question*>(lParam));
+            const int answer = MessageBoxA(window, question->text.c_str(), "America Online",
+                                           MB_YESNO | MB_ICONQUESTION);
+            if (question->answered) question->answered(answer == IDYES);
             return 0;
         }
         case WM_TIMER:
@@ -410,6 +431,15 @@ void Win32Host::ListRemove(Hwnd list, int index) {
     SendMessageA(ToH(list), LB_DELETESTRING, static_cast<WPARAM>(index), 0);
 }
 
+int Win32Host::ListInsert(Hwnd list, int index, const Ansi& text, std::uint32_t data) {
+    HWND h = ToH(list);
+    LRESULT at = SendMessageA(h, LB_INSERTSTRING, static_cast<WPARAM>(index < 0 ? -1 : index),
+                              reinterpret_cast<LPARAM>(text.c_str()));
+    if (at < 0) return -1;
+    SendMessageA(h, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(data));
+    return static_cast<int>(at);
+}
+
 int Win32Host::ListCount(Hwnd list) {
     LRESULT n = SendMessageA(ToH(list), LB_GETCOUNT, 0, 0);
     return n < 0 ? 0 : static_cast<int>(n);
@@ -452,6 +482,14 @@ void Win32Host::ShowMessageBox(const Ansi& text) {
     // so that whoever sent the message that led here is answered first.
     if (!frame_) return;
     PostMessageA(frame_, kShowBoxMessage, 0, reinterpret_cast<LPARAM>(new Ansi(text)));
+}
+
+void Win32Host::AskQuestion(const Ansi& text, std::function<void(bool yes)> answered) {
+    // Modal like the other box, so it is shown from a message the client
+    // posts to itself.
+    if (!frame_) return;
+    PostMessageA(frame_, kAskMessage, 0,
+                 reinterpret_cast<LPARAM>(new Question{text, std::move(answered)}));
 }
 
 MenuHandle Win32Host::CreateMenu() { return FromM(::CreateMenu()); }
@@ -563,8 +601,26 @@ void Win32Host::Layout(HWND parent) {
         return;
     }
 
+    // The mailbox's tab control: the pages fill it, the first on show; a
+    // page's list fills the page.
+    if (lstrcmpiA(cls, "_AOL_TabControl") == 0) {
+        bool first = true;
+        for (HWND c : children) {
+            MoveWindow(c, 0, 0, w, h, TRUE);
+            ShowWindow(c, first ? SW_SHOW : SW_HIDE);
+            first = false;
+        }
+        return;
+    }
+    if (lstrcmpiA(cls, "_AOL_TabPage") == 0) {
+        for (HWND c : children) MoveWindow(c, 0, 0, w, h, TRUE);
+        return;
+    }
+
     // A client window: the conversation view and the entry box on the
-    // left, the list on the right, icons along the bottom.
+    // left, the list on the right, icons along the bottom. A mail window's
+    // entry fields stack at the top, its message below them.
+    int fieldY = 4;
     bool hasList = false;
     for (HWND c : children) {
         auto k = kinds_.find(c);
@@ -576,9 +632,20 @@ void Win32Host::Layout(HWND parent) {
     for (HWND c : children) {
         auto k = kinds_.find(c);
         if (k == kinds_.end()) continue;
+        char childClass[64] = {};
+        GetClassNameA(c, childClass, sizeof childClass);
+        if (lstrcmpiA(childClass, "_AOL_Edit") == 0) {
+            MoveWindow(c, 4, fieldY, left, 22, TRUE);
+            fieldY += 26;
+            continue;
+        }
+        if (lstrcmpiA(childClass, "_AOL_TabControl") == 0) {
+            MoveWindow(c, 4, 4, w - 8, h - 44, TRUE);
+            continue;
+        }
         switch (k->second) {
         case Kind::RichView:
-            MoveWindow(c, 4, 4, left, h - 100, TRUE);
+            MoveWindow(c, 4, fieldY, left, h - 96 - fieldY, TRUE);
             stackY = h - 92;
             break;
         case Kind::RichEntry:

@@ -1,0 +1,36 @@
+#include "mail/count_mail.h"
+
+#include <string>
+
+#include "mail/mailbox.h"
+#include "platform/codepage.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+
+namespace aol {
+namespace {
+
+std::int32_t ShowCount(std::int32_t count) {
+    plat::ShowMessageBox(0, u"You have " + FromAnsi(std::to_string(count)) + u" mails",
+                         u"Count Mail",
+                         msg::MB_OK | msg::MB_ICONINFORMATION | msg::MB_TASKMODAL);
+    return count;
+}
+
+std::int32_t CountMailboxPage(int page) {
+    const Hwnd mailbox = FindMailbox();
+    if (mailbox == 0) return 0;
+    return ShowCount(MailListCount(FindMailboxList(mailbox, page)));
+}
+
+}  // namespace
+
+std::int32_t CountMailFirstTab() { return CountMailboxPage(1); }
+std::int32_t CountMailSecondTab() { return CountMailboxPage(2); }
+std::int32_t CountMailThirdTab() { return CountMailboxPage(3); }
+
+std::int32_t CountSavedMail() {
+    return ShowCount(MailListCount(FindSavedList(FindSavedMailWindow())));
+}
+
+}  // namespace aol

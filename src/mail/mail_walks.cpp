@@ -1,0 +1,221 @@
+#include "mail/mail_walks.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/actions.h"
+#include "client/primitives.h"
+#include "client/settings.h"
+#include "client/wait.h"
+#include "client/window_model.h"
+#include "mail/mailbox.h"
+#include "platform/codepage.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+#include "text/text.h"
+
+namespace aol {
+namespace {
+
+// Clicks on one entry that the client left in place before the walk moves
+// on to the next index.
+constexpr int kTriesPerEntry = 2;
+
+// The list a walk works on and its removal icon, looked up afresh.
+struct WalkTarget {
+    Hwnd list = 0;
+    Hwnd removal = 0;
+};
+
+WalkTarget FirstTabTarget() {
+    const Hwnd mailbox = FindMailbox();
+    return {FindMailboxList(mailbox, 1), FindMailboxRemovalIcon(mailbox)};
+}
+
+WalkTarget SavedTarget() {
+    const Hwnd saved = FindSavedMailWindow();
+    return {FindSavedList(saved), FindSavedRemovalIcon(saved)};
+}
+
+// Ends a walk once ClientWaitLimit has passed since its last removal that
+// took effect, or since it began.
+class Deadline {
+public:
+    void Effect() { last_ = plat::MonotonicSeconds(); }
+    bool Over() const { return plat::MonotonicSeconds() - last_ > ClientWaitLimit(); }
+
+private:
+    double last_ = plat::MonotonicSeconds();
+};
+
+// What one removal left.
+struct Removal {
+    bool clicked = false;     // the checks held and the icon was clicked
+    bool tookEffect = false;  // the entry is no longer at its index
+    std::int32_t countAfter = 0;
+    Text entryAfter;          // the entry at the index now
+};
+
+// Selects the entry and lets messages run; then, with nothing let run in
+// between, checks that the selection is still the entry and that it still
+// reads as judged, and only then clicks the removal icon; lets messages run
+// again and looks at the index once more.
+Removal RemoveEntry(const WalkTarget& target, std::int32_t index, const Text& judged,
+                    std::int32_t countBefore) {
+    Removal r;
+    Send(target.list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0);
+    LetMessagesRun();
+    std::intptr_t selected = -1;
+    const bool answered =
+        SendChecked(target.list, msg::LB_GETCURSEL, 0, 0, &selected);
+    if (answered && selected == index && ReadMailEntry(target.list, index) == judged) {
+        ClickIcon(target.removal);
+        r.clicked = true;
+    }
+    LetMessagesRun();
+    r.countAfter = MailListCount(target.list);
+    r.entryAfter = index < r.countAfter ? ReadMailEntry(target.list, index) : Text();
+    r.tookEffect = r.clicked && (r.countAfter < countBefore || r.entryAfter != judged);
+    return r;
+}
+
+void MatchingWalk(const Text& text, bool removeMatches) {
+    const Hwnd mailbox = FindMailbox();
+    if (mailbox == 0) return;
+    const std::int32_t count = MailListCount(FindMailboxList(mailbox, 1));
+    if (count == 0) return;
+
+    const Text wanted = LowerCase(text);
+    Deadline deadline;
+    int tries = 0;
+    std::int32_t index = 0;
+    while (index <= count - 1 && !deadline.Over()) {
+        // Each look finds the window and its list afresh.
+        const WalkTarget target = FirstTabTarget();
+        const std::int32_t length = MailListCount(target.list);
+        if (index >= length) return;  // the current end of the list
+        const Text entry = ReadMailEntry(target.list, index);
+        const Text field = SecondField(entry);
+        if (!removeMatches && field.empty()) return;
+        if ((LowerCase(field) == wanted) != removeMatches) {
+            ++index;
+            tries = 0;
+            continue;
+        }
+        if (RemoveEntry(target, index, entry, length).tookEffect) {
+            deadline.Effect();
+            tries = 0;  // the next entry has moved up into this index
+        } else if (++tries >= kTriesPerEntry) {
+            ++index;
+            tries = 0;
+        }
+    }
+}
+
+// An entry as the duplicate walks compare it.
+struct Fields {
+    Text text, second, third;
+};
+
+Fields FieldsOf(const Text& text) { return Fields{text, SecondField(text), ThirdField(text)}; }
+
+bool SameFields(const Fields& a, const Fields& b) {
+    return a.second == b.second && a.third == b.third;
+}
+
+using Caption = Text (*)(std::int32_t earlier, std::int32_t later);
+
+Text MailboxCaption(std::int32_t i, std::int32_t j) {
+    return u"Now checking #" + FromAnsi(std::to_string(i)) + u" for match with #" +
+           FromAnsi(std::to_string(j));
+}
+
+Text SavedCaption(std::int32_t i, std::int32_t j) {
+    return u"Checking #" + FromAnsi(std::to_string(i)) + u" with #" + FromAnsi(std::to_string(j));
+}
+
+// The walk of both duplicate routines over indices 0 to count - 1 (count as
+// the list had it when the walk began). The entries are held in memory as
+// last read from the client; entry i is read afresh at the start of each
+// pass, as the list is whenever it no longer looks as held (another list,
+// another length, another entry where one was expected), so every
+// comparison sees what reading the pair from the client at that moment
+// would have given.
+void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool showProgress,
+                   Caption caption) {
+    std::vector<Fields> held(static_cast<std::size_t>(count));
+    Hwnd heldList = 0;
+    std::int32_t heldLength = 0;
+    auto readFrom = [&](const WalkTarget& target, std::int32_t from) {
+        heldList = target.list;
+        heldLength = MailListCount(target.list);
+        for (std::int32_t k = from; k < count; ++k)
+            held[static_cast<std::size_t>(k)] =
+                k < heldLength ? FieldsOf(ReadMailEntry(target.list, k)) : Fields();
+    };
+    auto at = [&](std::int32_t k) -> Fields& { return held[static_cast<std::size_t>(k)]; };
+
+    Deadline deadline;
+    readFrom(lookUp(), 0);
+    for (std::int32_t i = 0; i <= count - 2; ++i) {
+        LetMessagesRun();
+        if (deadline.Over()) return;
+        const WalkTarget target = lookUp();
+        const std::int32_t length = MailListCount(target.list);
+        const Fields earlier = FieldsOf(i < length ? ReadMailEntry(target.list, i) : Text());
+        if (target.list != heldList || length != heldLength || earlier.text != at(i).text)
+            readFrom(target, i);
+        if (earlier.second.empty()) return;
+
+        for (std::int32_t j = i + 1; j <= count - 1; ++j) {
+            if (showProgress) SetText(window, caption(i, j));
+            int tries = 0;
+            while (SameFields(at(j), earlier)) {
+                if (deadline.Over()) return;
+                const Text judged = at(j).text;
+                const Removal r = RemoveEntry(target, j, judged, heldLength);
+                if (r.tookEffect && r.countAfter == heldLength - 1) {
+                    // As expected: the entries after j moved up by one.
+                    held.erase(held.begin() + j);
+                    held.emplace_back();
+                    heldLength = r.countAfter;
+                }
+                if (r.countAfter != heldLength || r.entryAfter != at(j).text)
+                    readFrom(target, i + 1);  // the list changed under the walk
+                if (r.tookEffect) {
+                    deadline.Effect();
+                    tries = 0;
+                } else if (++tries >= kTriesPerEntry) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void DeleteMailMatching(const Text& text) { MatchingWalk(text, true); }
+
+void DeleteMailNotMatching(const Text& text) { MatchingWalk(text, false); }
+
+void DeleteDuplicateMail(Hwnd window, bool showProgress) {
+    const Text caption = GetCaption(window);
+    const Hwnd mailbox = FindMailbox();
+    if (mailbox == 0) return;
+    const std::int32_t count = MailListCount(FindMailboxList(mailbox, 1));
+    if (count == 0) return;
+    DuplicateWalk(FirstTabTarget, count, window, showProgress, MailboxCaption);
+    SetText(window, caption);
+}
+
+void DeleteDuplicateSavedMail(Hwnd window, bool showProgress) {
+    const std::int32_t count = MailListCount(FindSavedList(FindSavedMailWindow()));
+    if (count < 2) return;
+    const Text caption = GetCaption(window);
+    DuplicateWalk(SavedTarget, count, window, showProgress, SavedCaption);
+    SetText(window, caption);
+}
+
+}  // namespace aol
