@@ -1,6 +1,7 @@
 // The driver's table for member lookups: profiles, the parental-controls
 // master check, the alive check and the error window.
 #include "driver/driver.h"
+#include "members/alive_check.h"
 #include "members/error_window.h"
 #include "members/master_check.h"
 #include "members/profile_check.h"
@@ -15,6 +16,9 @@ const std::vector<Routine>& MembersRoutines() {
         {"ProfileCheck", {K::Text},
          [](Args& a) { return TextResult(ProfileCheck(a.TextAt(0))); }},
         {"MasterCheck", {}, [](Args&) { return FlagResult(MasterCheck()); }},
+        // The alive check leaves its argument without spaces; the flag is
+        // what it gives.
+        {"AliveCheck", {K::Text}, [](Args& a) { return FlagResult(AliveCheck(a.TextAt(0))); }},
 
         // The error window.
         {"ErrorCount", {}, [](Args&) { return NumberResult(ErrorCount()); }},

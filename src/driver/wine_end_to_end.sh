@@ -80,6 +80,9 @@ expect "master check" "true" MasterCheck
 grep -qx "said $(printf '</b>\x8b\xac\xad\x9b [JoeSmith] \xad\x9b is a master' | od -An -tx1 | tr -d ' \n')" client.log \
     || fail "MasterCheck line: $(grep '^said' client.log | tail -1)"
 
+expect "alive check" "true" AliveCheck Bob
+wait_log 'answer no' || fail "AliveCheck: the unsent mail was not answered No"
+
 # A bad call reaches nothing and ends with status 2.
 drv GetLine abc 0 >/dev/null
 [ $? -eq 2 ] || fail "GetLine abc 0 did not end with status 2"

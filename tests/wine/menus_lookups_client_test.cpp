@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "client/actions.h"
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/window_model.h"
+#include "mail/write_mail.h"
+#include "members/alive_check.h"
+#include "members/error_window.h"
 #include "members/master_check.h"
 #include "members/profile_check.h"
 #include "menus/mail_prefs.h"
@@ -247,6 +251,49 @@ TEST_F(MenusLookupsProcessTest, MasterCheckReadsTheRealModalAndSaysTheLine) {
     ASSERT_TRUE(Control("controls-label Set Parental Controls"));
     EXPECT_TRUE(LogHas("said " + Hex("</b>\x8B\xAC\xAD\x9B [JoeSmith] \xAD\x9B is not a master")));
     EXPECT_TRUE(Gone(u"Parental Controls"));
+}
+
+TEST_F(MenusLookupsProcessTest, AliveCheckReadsTheRealErrorWindowAndAnswersNo) {
+    ASSERT_TRUE(Control("mail-unknown Gone Guy"));
+    Text gone = u"Gone Guy";
+    EXPECT_FALSE(AliveCheck(gone));
+    EXPECT_EQ(gone, u"GoneGuy");
+    EXPECT_TRUE(LogHas("said " + Hex("</b>\x8B\xAC\xAD\x9B [GoneGuy] \xAD\x9B is dead")));
+    EXPECT_TRUE(LogHas("answer no"));
+    EXPECT_TRUE(Gone(u"Error"));
+    EXPECT_TRUE(Gone(u"Write Mail"));
+    EXPECT_TRUE(TopGone("#32770", u"America Online"));
+
+    Text bob = u"Bob";
+    EXPECT_TRUE(AliveCheck(bob));
+    EXPECT_TRUE(LogHas("said " + Hex("</b>\x8B\xAC\xAD\x9B [Bob] \xAD\x9B is alive!")));
+    EXPECT_TRUE(Gone(u"Write Mail"));
+    EXPECT_TRUE(TopGone("#32770", u"America Online"));
+}
+
+TEST_F(MenusLookupsProcessTest, TheRealErrorWindowIsReadNameByName) {
+    ASSERT_TRUE(Control("mail-unknown Gone Guy"));
+    WriteMail(u"Gone Guy, *, Bob", u"Hello", u"there");
+    ASSERT_NE(WaitForWindow([] { return ErrorCount() > 0 ? FindErrorWindow() : Hwnd(0); }, 10.0),
+              0u);
+    EXPECT_EQ(ErrorCount(), 2);
+    EXPECT_EQ(ErrorName(1), u"Gone Guy");
+    EXPECT_EQ(ErrorName(2), u"*");
+    EXPECT_EQ(ErrorName(3), Text());
+    EXPECT_EQ(ErrorName(0), Text());
+
+    // Away with the Error window and the unsent mail.
+    CloseWindow(FindErrorWindow());
+    CloseWindow(ClientWindow(u"Write Mail"));
+    const Text caption = u"America Online", no = u"&No";
+    const Hwnd button = WaitForWindow(
+        [&] { return plat::FindChildWindow(plat::FindTopWindow("#32770", &caption), 0, "Button", &no); },
+        10.0);
+    ASSERT_NE(button, 0u);
+    PressSpace(button);
+    EXPECT_TRUE(Gone(u"Write Mail"));
+    EXPECT_TRUE(Gone(u"Error"));
+    EXPECT_EQ(ErrorCount(), 0);
 }
 
 #ifdef AOL_DRIVER_EXE
