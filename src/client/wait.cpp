@@ -24,13 +24,13 @@ bool WaitFor(const std::function<bool()>& look) {
     }
 }
 
-bool WaitWithPauses(const std::function<void()>& act, std::int32_t pauseSeconds,
+bool WaitWithPauses(const std::function<bool()>& act, std::int32_t pauseSeconds,
                     const std::function<bool()>& look) {
     const double began = plat::MonotonicSeconds();
     const double deadline = began + ClientWaitLimit();
     for (;;) {
         LetMessagesRun();
-        act();
+        if (!act()) return false;
         PauseUntil(pauseSeconds, deadline);
         if (look()) return true;
         if (plat::MonotonicSeconds() >= deadline) return false;

@@ -28,8 +28,9 @@ bool WaitFor(const std::function<bool()>& look);
 // then calls look. Ends with true as soon as look returns true, or with false
 // once ClientWaitLimit has passed since the wait began: a pause that would
 // run past the limit ends at it (look still has its last turn), so the wait
-// never outlives the limit.
-bool WaitWithPauses(const std::function<void()>& act, std::int32_t pauseSeconds,
+// never outlives the limit. An act that returns false (a client that did not
+// answer it) ends the wait with false at once.
+bool WaitWithPauses(const std::function<bool()>& act, std::int32_t pauseSeconds,
                     const std::function<bool()>& look);
 
 }  // namespace aol

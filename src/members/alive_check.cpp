@@ -3,6 +3,8 @@
 #include "chat/chat_room.h"
 #include "chat/roster.h"
 #include "client/actions.h"
+#include "client/answered.h"
+#include "client/settings.h"
 #include "client/primitives.h"
 #include "client/wait.h"
 #include "client/window_model.h"
@@ -33,14 +35,22 @@ Hwnd ChildByCaption(Hwnd area, const Text& caption) {
 
 bool AliveCheck(Text& screenName) {
     WriteMail(kRecipientsPrefix + screenName, kSubject, kMessage);
-    const Hwnd area = FindClientArea();
+    const Hwnd frame = FindFrame();
+    const Hwnd area = FindChild(frame, cls::kMdiClient);
+
+    // No mail window: WriteMail's own wait ran out (nothing was sent) or the
+    // client went away; a client that does not answer will show no Error
+    // window either. Neither is waited for a second time.
+    const Hwnd written = ChildByCaption(area, kMailCaption);
+    if (written == 0 || !ClientAnswers(written)) return false;
 
     Hwnd error = 0;
     Text errorText;
+    const double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
     if (!WaitFor([&] {
             error = ChildByCaption(area, kErrorCaption);
             const Hwnd view = FindChild(error, kView);
-            errorText = GetText(view);
+            ReadTextWithin(view, deadline - plat::MonotonicSeconds(), &errorText);
             return error != 0 && view != 0 && !errorText.empty();
         }))
         return false;
@@ -56,13 +66,16 @@ bool AliveCheck(Text& screenName) {
     CloseWindow(mail);
     LetMessagesRun();
 
+    // The report went out; a client that stopped answering meanwhile will ask
+    // nothing.
+    if (!ClientAnswers(frame)) return !dead;
     Hwnd no = 0;
     if (WaitFor([&] {
             const Hwnd box = plat::FindTopWindow(cls::kDialog, &kAnswerBoxCaption);
             no = box != 0 ? plat::FindChildWindow(box, 0, cls::kButton, &kNoCaption) : 0;
             return box != 0 && no != 0;
         }))
-        PressSpace(no);
+        PressSpaceAnswered(no);
     return !dead;
 }
 

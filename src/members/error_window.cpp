@@ -24,14 +24,20 @@ Hwnd FindErrorView(Hwnd errorWindow) { return FindChild(errorWindow, kView); }
 std::int32_t ErrorCount() {
     const Hwnd window = FindErrorWindow();
     if (window == 0) return 0;
-    return CountLines(GetText(FindErrorView(window))) - kHeadingLines;
+    // A view that did not answer is as no error window; a missing view reads
+    // as the empty text.
+    const Hwnd view = FindErrorView(window);
+    Text text;
+    if (view != 0 && !ReadText(view, &text)) return 0;
+    return CountLines(text) - kHeadingLines;
 }
 
 Text ErrorName(std::int32_t n) {
     if (n < 1) return Text();
     const Hwnd window = FindErrorWindow();
     if (window == 0) return Text();
-    const Text text = GetText(FindErrorView(window));
+    Text text;
+    if (!ReadText(FindErrorView(window), &text)) return Text();
     if (CountLines(text) - kHeadingLines < n) return Text();
 
     // One pass over the text for the count and one to the line: linear in

@@ -3,6 +3,8 @@
 #include "chat/chat_room.h"
 #include "chat/roster.h"
 #include "client/actions.h"
+#include "client/answered.h"
+#include "client/settings.h"
 #include "client/keyword.h"
 #include "client/primitives.h"
 #include "client/wait.h"
@@ -28,7 +30,9 @@ constexpr const char* kModal = "_AOL_Modal";
 
 bool MasterCheck() {
     const Hwnd area = FindClientArea();
-    Keyword(kParentalControlsLink);
+    // A client that did not take the link in time is not waited for again;
+    // without a client the wait runs to its limit.
+    if (!KeywordTaken(kParentalControlsLink) && FindKeywordBox() != 0) return false;
 
     Hwnd controls = 0, icon = 0;
     if (!WaitFor([&] {
@@ -42,16 +46,18 @@ bool MasterCheck() {
 
     Hwnd modal = 0;
     Text label;
+    const double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
     if (!WaitWithPauses(
             [&] {
                 Post(icon, msg::WM_LBUTTONDOWN, 0, 0);
                 Post(icon, msg::WM_LBUTTONUP, 0, 0);
+                return true;
             },
             1,
             [&] {
                 modal = plat::FindTopWindow(kModal, nullptr);
                 const Hwnd labelWindow = FindChild(modal, cls::kStatic);
-                label = GetText(labelWindow);
+                ReadTextWithin(labelWindow, deadline - plat::MonotonicSeconds(), &label);
                 return modal != 0 && labelWindow != 0 && !label.empty();
             }))
         return false;

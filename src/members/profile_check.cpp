@@ -1,6 +1,8 @@
 #include "members/profile_check.h"
 
 #include "client/actions.h"
+#include "client/answered.h"
+#include "client/settings.h"
 #include "client/primitives.h"
 #include "client/wait.h"
 #include "client/window_model.h"
@@ -47,16 +49,19 @@ Text ProfileCheck(const Text& screenName) {
         }))
         return Text();
 
-    SetText(nameField, screenName);
-    ClickIcon(lookupIcon);
+    // A client that did not take the name or the click in time is not waited
+    // for again: nothing was looked up.
+    if (!plat::SendSetText(nameField, screenName, ClientWaitLimit())) return Text();
+    if (!ClickIconAnswered(lookupIcon)) return Text();
     LetMessagesRun();
 
     Hwnd profile = 0, answerBox = 0;
     Text profileText;
+    const double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
     if (!WaitFor([&] {
             profile = ChildByCaption(area, kProfileCaption);
             const Hwnd view = FindChild(profile, kView);
-            profileText = GetText(view);
+            ReadTextWithin(view, deadline - plat::MonotonicSeconds(), &profileText);
             answerBox = plat::FindTopWindow(cls::kDialog, &kAnswerBoxCaption);
             return (profile != 0 && view != 0) || answerBox != 0;
         }))
@@ -64,7 +69,7 @@ Text ProfileCheck(const Text& screenName) {
     LetMessagesRun();
 
     if (answerBox != 0) {
-        PressSpace(plat::FindChildWindow(answerBox, 0, cls::kButton, &kOkCaption));
+        PressSpaceAnswered(plat::FindChildWindow(answerBox, 0, cls::kButton, &kOkCaption));
         CloseWindow(lookup);
         plat::ShowMessageBox(0, kNoProfileMessage, kProfileCheckTitle, kBoxStyle);
         return kNoProfileResult;

@@ -1,8 +1,10 @@
 #include "menus/mail_prefs.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "client/actions.h"
+#include "client/answered.h"
 #include "client/wait.h"
 #include "client/window_model.h"
 #include "menus/toolbar_menus.h"
@@ -45,10 +47,13 @@ void SetMailPrefs() {
 
     const Hwnd mailIcon = FindNthChild(preferences, cls::kIcon, kMailIcon);
     Hwnd dialog = 0;
+    // A click the client did not handle in time (or no mail icon to click)
+    // ends the wait: that client shows no dialog.
     const bool opened = WaitWithPauses(
         [&] {
-            ClickIcon(mailIcon);
+            if (!ClickIconAnswered(mailIcon)) return false;
             dialog = plat::FindTopWindow(kModal, &kDialogCaption);
+            return true;
         },
         1, [&] { return dialog != 0; });
     if (!opened) return;
@@ -58,10 +63,13 @@ void SetMailPrefs() {
     for (int n = 1; n <= 6; ++n) boxes[n - 1] = FindNthChild(dialog, cls::kCheckbox, n);
     const Hwnd confirm = FindChild(dialog, cls::kIcon);
 
-    Send(boxes[0], msg::BM_SETCHECK, 0, 0);
-    Send(boxes[1], msg::BM_SETCHECK, kAllBits, 0);
-    Send(boxes[5], msg::BM_SETCHECK, 0, 0);
-    ClickIcon(confirm);
+    // A client that stops answering is sent nothing more.
+    const std::pair<Hwnd, std::uintptr_t> settings[] = {
+        {boxes[0], 0}, {boxes[1], kAllBits}, {boxes[5], 0}};
+    for (const auto& [box, check] : settings) {
+        if (box != 0 && !SendChecked(box, msg::BM_SETCHECK, check, 0, nullptr)) return;
+    }
+    if (!ClickIconAnswered(confirm)) return;
     LetMessagesRun();
     CloseWindow(preferences);
 }

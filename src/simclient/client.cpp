@@ -72,6 +72,7 @@ Kind KindOfClass(const std::string& className) {
 
 Client::Client(Host& host, const Fixture& fixture)
     : host_(host),
+      im_(std::make_unique<ImWindows>(host, *this)),
       alive_(std::make_shared<bool>(true)),
       screenName_(fixture.screenName),
       historyLimit_(fixture.viewHistoryLimit == 0 ? 1 : fixture.viewHistoryLimit),
@@ -136,6 +137,8 @@ Client::Client(Host& host, const Fixture& fixture)
         }
     }
     for (auto it = built.rbegin(); it != built.rend(); ++it) host_.BringToFront(*it);
+    // Instant messages waiting at start open their windows in front.
+    for (const auto& message : fixture.instantMessages) im_->Receive(message.first, message.second);
 }
 
 Client::~Client() {
@@ -441,11 +444,17 @@ void Client::Forget(Hwnd window) {
         memberWindows_.end());
 }
 
+void Client::ShowBox(const Ansi& text) {
+    boxes_.push_back(text);
+    Emit("box", text);
+    host_.ShowMessageBox(text);
+}
+
 void Client::EnterRoom(const Ansi& name) {
     Ansi key = RoomKey(name);
     for (const ClosedRoom& closed : closed_) {
         if (RoomKey(closed.name) == key) {
-            ShowClientBox(closed.message);
+            ShowBox(closed.message);
             return;
         }
     }
@@ -469,6 +478,7 @@ void Client::OnKeywordEnter() {
     host_.SetText(keywordEdit_, "");
     keywords_.push_back(keyword);
     Emit("keyword", keyword);
+    if (im_->OnKeyword(keyword)) return;
     for (const char* prefix : kRoomLinkPrefixes) {
         if (!StartsWithNoCase(keyword, prefix)) continue;
         Ansi name = keyword.substr(std::strlen(prefix));
@@ -486,12 +496,6 @@ void Client::OnKeywordEnter() {
     // Any other keyword: a part may know it.
     for (Feature* feature : features_)
         if (feature->OnKeyword(keyword)) return;
-}
-
-void Client::ShowClientBox(const Ansi& text) {
-    boxes_.push_back(text);
-    Emit("box", text);
-    host_.ShowMessageBox(text);
 }
 
 bool Client::Control(const std::string& verb, const std::string& rest) {
@@ -561,6 +565,7 @@ void Client::Emit(const std::string& event, const Ansi& bytes) {
 std::optional<std::intptr_t> Client::Handle(Hwnd window, std::uint32_t message,
                                             std::uintptr_t wParam, std::intptr_t lParam) {
     if (window == 0) return std::nullopt;
+    if (auto handled = im_->Handle(window, message, wParam, lParam)) return handled;
     if (mail_) {
         if (auto handled = mail_->Handle(window, message, wParam, lParam)) return handled;
     }

@@ -69,7 +69,7 @@ Hwnd MemberLookups::OpenProfileLookup() {
 void MemberLookups::Answer(const Ansi& name) {
     auto found = profiles_.find(RoomKey(name));
     if (found == profiles_.end()) {
-        client_.ShowClientBox(name + " does not have a profile.");
+        client_.ShowBox(name + " does not have a profile.");
         return;
     }
     const Hwnd area = client_.ClientArea();
