@@ -138,6 +138,8 @@ void EnsureSuperclass(HINSTANCE instance, const char* name, Kind kind) {
     wc.style &= ~static_cast<UINT>(CS_GLOBALCLASS);
     ATOM atom = RegisterClassExA(&wc);
     if (atom) originals[atom] = original;
+}
+
 // The client's "America Online" box: a dialog of its own rather than
 // MessageBoxA, whose buttons Wine makes from a template of several and then
 // deletes over a few milliseconds, so that a key posted to its first
