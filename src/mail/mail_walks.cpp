@@ -22,20 +22,29 @@ namespace {
 // on to the next index.
 constexpr int kTriesPerEntry = 2;
 
-// The list a walk works on and its removal icon, looked up afresh.
+// The duplicate walks' progress caption is set at most this often (seconds),
+// besides the first pair and the pair whose later entry is removed: setting
+// a caption costs about a millisecond on a visible window, against
+// microseconds for comparing a pair in memory.
+constexpr double kProgressInterval = 0.05;
+
+// The list a walk works on, looked up afresh, and the window holding it.
+// The removal icon is looked up only when an entry is to be removed.
 struct WalkTarget {
+    Hwnd window = 0;
     Hwnd list = 0;
-    Hwnd removal = 0;
+    Hwnd (*removalIcon)(Hwnd window) = nullptr;
+    Hwnd RemovalIcon() const { return removalIcon ? removalIcon(window) : 0; }
 };
 
 WalkTarget FirstTabTarget() {
     const Hwnd mailbox = FindMailbox();
-    return {FindMailboxList(mailbox, 1), FindMailboxRemovalIcon(mailbox)};
+    return {mailbox, FindMailboxList(mailbox, 1), FindMailboxRemovalIcon};
 }
 
 WalkTarget SavedTarget() {
     const Hwnd saved = FindSavedMailWindow();
-    return {FindSavedList(saved), FindSavedRemovalIcon(saved)};
+    return {saved, FindSavedList(saved), FindSavedRemovalIcon};
 }
 
 // Ends a walk once ClientWaitLimit has passed since its last removal that
@@ -64,14 +73,14 @@ struct Removal {
 Removal RemoveEntry(const WalkTarget& target, std::int32_t index, const Text& judged,
                     std::int32_t countBefore) {
     Removal r;
+    const Hwnd removal = target.RemovalIcon();
     Send(target.list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0);
     LetMessagesRun();
     std::intptr_t selected = -1;
-    const bool answered =
-        SendChecked(target.list, msg::LB_GETCURSEL, 0, 0, &selected);
+    const bool answered = SendChecked(target.list, msg::LB_GETCURSEL, 0, 0, &selected);
     if (answered && selected == index && ReadMailEntry(target.list, index) == judged) {
-        ClickIcon(target.removal);
-        r.clicked = true;
+        ClickIcon(removal);
+        r.clicked = removal != 0;
     }
     LetMessagesRun();
     r.countAfter = MailListCount(target.list);
@@ -156,6 +165,22 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
     };
     auto at = [&](std::int32_t k) -> Fields& { return held[static_cast<std::size_t>(k)]; };
 
+    // The progress caption: the first pair, then at most one pair every
+    // kProgressInterval, and always the pair whose later entry is removed.
+    bool shown = false;
+    std::int32_t shownI = -1, shownJ = -1;
+    double shownAt = 0;
+    auto progress = [&](std::int32_t i, std::int32_t j, bool removing) {
+        if (!showProgress || (shown && shownI == i && shownJ == j)) return;
+        const double now = plat::MonotonicSeconds();
+        if (shown && !removing && now - shownAt < kProgressInterval) return;
+        SetText(window, caption(i, j));
+        shown = true;
+        shownI = i;
+        shownJ = j;
+        shownAt = now;
+    };
+
     Deadline deadline;
     readFrom(lookUp(), 0);
     for (std::int32_t i = 0; i <= count - 2; ++i) {
@@ -169,10 +194,11 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
         if (earlier.second.empty()) return;
 
         for (std::int32_t j = i + 1; j <= count - 1; ++j) {
-            if (showProgress) SetText(window, caption(i, j));
+            progress(i, j, false);
             int tries = 0;
             while (SameFields(at(j), earlier)) {
                 if (deadline.Over()) return;
+                progress(i, j, true);
                 const Text judged = at(j).text;
                 const Removal r = RemoveEntry(target, j, judged, heldLength);
                 if (r.tookEffect && r.countAfter == heldLength - 1) {

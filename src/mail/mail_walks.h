@@ -35,7 +35,9 @@ void DeleteMailNotMatching(const Text& text);
 // its caption shows "Now checking #i for match with #j" for the pair being
 // compared (indices from 0), and it gets back the caption it had when the
 // walk ends. Without a mailbox, or with an empty list, the caption is not
-// touched.
+// touched. Setting a caption costs far more than comparing a pair, so it is
+// set for the first pair, then at most 20 times a second, and always for the
+// pair whose later entry is about to be removed.
 //
 // The list is read once and compared in memory; an entry is read again from
 // the client right before it is removed, and the list is read afresh when it
