@@ -60,6 +60,7 @@ private:
 
 // What one removal left.
 struct Removal {
+    bool answered = true;     // false: the client stopped answering, the walk ends
     bool clicked = false;     // the checks held and the icon was clicked
     bool tookEffect = false;  // the entry is no longer at its index
     std::int32_t countAfter = 0;
@@ -73,18 +74,26 @@ struct Removal {
 Removal RemoveEntry(const WalkTarget& target, std::int32_t index, const Text& judged,
                     std::int32_t countBefore) {
     Removal r;
+    r.answered = false;  // until the client has answered every step
     const Hwnd removal = target.RemovalIcon();
-    Send(target.list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0);
+    if (!SendChecked(target.list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0,
+                     nullptr))
+        return r;
     LetMessagesRun();
     std::intptr_t selected = -1;
-    const bool answered = SendChecked(target.list, msg::LB_GETCURSEL, 0, 0, &selected);
-    if (answered && selected == index && ReadMailEntry(target.list, index) == judged) {
+    Text now;
+    if (!SendChecked(target.list, msg::LB_GETCURSEL, 0, 0, &selected) ||
+        !ReadMailEntryAnswered(target.list, index, &now))
+        return r;
+    if (selected == index && now == judged) {
         ClickIcon(removal);
         r.clicked = removal != 0;
     }
     LetMessagesRun();
-    r.countAfter = MailListCount(target.list);
-    r.entryAfter = index < r.countAfter ? ReadMailEntry(target.list, index) : Text();
+    if (!CountMailList(target.list, &r.countAfter)) return r;
+    if (index < r.countAfter && !ReadMailEntryAnswered(target.list, index, &r.entryAfter))
+        return r;
+    r.answered = true;
     r.tookEffect = r.clicked && (r.countAfter < countBefore || r.entryAfter != judged);
     return r;
 }
@@ -102,9 +111,12 @@ void MatchingWalk(const Text& text, bool removeMatches) {
     while (index <= count - 1 && !deadline.Over()) {
         // Each look finds the window and its list afresh.
         const WalkTarget target = FirstTabTarget();
-        const std::int32_t length = MailListCount(target.list);
-        if (index >= length) return;  // the current end of the list
-        const Text entry = ReadMailEntry(target.list, index);
+        std::int32_t length = 0;
+        Text entry;
+        // A client that stops answering ends the walk, as does the current
+        // end of the list.
+        if (!CountMailList(target.list, &length) || index >= length) return;
+        if (!ReadMailEntryAnswered(target.list, index, &entry)) return;
         const Text field = SecondField(entry);
         if (!removeMatches && field.empty()) return;
         if ((LowerCase(field) == wanted) != removeMatches) {
@@ -112,7 +124,9 @@ void MatchingWalk(const Text& text, bool removeMatches) {
             tries = 0;
             continue;
         }
-        if (RemoveEntry(target, index, entry, length).tookEffect) {
+        const Removal r = RemoveEntry(target, index, entry, length);
+        if (!r.answered) return;
+        if (r.tookEffect) {
             deadline.Effect();
             tries = 0;  // the next entry has moved up into this index
         } else if (++tries >= kTriesPerEntry) {
@@ -156,12 +170,17 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
     std::vector<Fields> held(static_cast<std::size_t>(count));
     Hwnd heldList = 0;
     std::int32_t heldLength = 0;
+    // Reads the list from index from on; false when the client stopped
+    // answering, which ends the walk.
     auto readFrom = [&](const WalkTarget& target, std::int32_t from) {
         heldList = target.list;
-        heldLength = MailListCount(target.list);
-        for (std::int32_t k = from; k < count; ++k)
-            held[static_cast<std::size_t>(k)] =
-                k < heldLength ? FieldsOf(ReadMailEntry(target.list, k)) : Fields();
+        if (!CountMailList(target.list, &heldLength)) return false;
+        for (std::int32_t k = from; k < count; ++k) {
+            Text entry;
+            if (k < heldLength && !ReadMailEntryAnswered(target.list, k, &entry)) return false;
+            held[static_cast<std::size_t>(k)] = FieldsOf(entry);
+        }
+        return true;
     };
     auto at = [&](std::int32_t k) -> Fields& { return held[static_cast<std::size_t>(k)]; };
 
@@ -182,15 +201,19 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
     };
 
     Deadline deadline;
-    readFrom(lookUp(), 0);
+    if (!readFrom(lookUp(), 0)) return;
     for (std::int32_t i = 0; i <= count - 2; ++i) {
         LetMessagesRun();
         if (deadline.Over()) return;
         const WalkTarget target = lookUp();
-        const std::int32_t length = MailListCount(target.list);
-        const Fields earlier = FieldsOf(i < length ? ReadMailEntry(target.list, i) : Text());
-        if (target.list != heldList || length != heldLength || earlier.text != at(i).text)
-            readFrom(target, i);
+        std::int32_t length = 0;
+        Text text;
+        if (!CountMailList(target.list, &length)) return;
+        if (i < length && !ReadMailEntryAnswered(target.list, i, &text)) return;
+        const Fields earlier = FieldsOf(text);
+        if (target.list != heldList || length != heldLength || earlier.text != at(i).text) {
+            if (!readFrom(target, i)) return;
+        }
         if (earlier.second.empty()) return;
 
         for (std::int32_t j = i + 1; j <= count - 1; ++j) {
@@ -201,14 +224,16 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
                 progress(i, j, true);
                 const Text judged = at(j).text;
                 const Removal r = RemoveEntry(target, j, judged, heldLength);
+                if (!r.answered) return;
                 if (r.tookEffect && r.countAfter == heldLength - 1) {
                     // As expected: the entries after j moved up by one.
                     held.erase(held.begin() + j);
                     held.emplace_back();
                     heldLength = r.countAfter;
                 }
-                if (r.countAfter != heldLength || r.entryAfter != at(j).text)
-                    readFrom(target, i + 1);  // the list changed under the walk
+                if (r.countAfter != heldLength || r.entryAfter != at(j).text) {
+                    if (!readFrom(target, i + 1)) return;  // the list changed under the walk
+                }
                 if (r.tookEffect) {
                     deadline.Effect();
                     tries = 0;

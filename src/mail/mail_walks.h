@@ -12,7 +12,9 @@
 //   - right before each click, with no messages let run in between, the walk
 //     checks that the list's selection is still the entry and that the entry
 //     still reads as when it was judged; otherwise it does not click, so a
-//     mail the member selected meanwhile is never removed.
+//     mail the member selected meanwhile is never removed;
+//   - a list that stops answering (the client has gone or hangs) ends the
+//     walk at once.
 #pragma once
 
 #include "platform/types.h"

@@ -68,6 +68,7 @@ Kind KindOfClass(const std::string& className) {
 
 Client::Client(Host& host, const Fixture& fixture)
     : host_(host),
+      im_(std::make_unique<ImWindows>(host, *this)),
       alive_(std::make_shared<bool>(true)),
       screenName_(fixture.screenName),
       historyLimit_(fixture.viewHistoryLimit == 0 ? 1 : fixture.viewHistoryLimit),
@@ -128,6 +129,8 @@ Client::Client(Host& host, const Fixture& fixture)
         }
     }
     for (auto it = built.rbegin(); it != built.rend(); ++it) host_.BringToFront(*it);
+    // Instant messages waiting at start open their windows in front.
+    for (const auto& message : fixture.instantMessages) im_->Receive(message.first, message.second);
 }
 
 Client::~Client() {
@@ -433,13 +436,17 @@ void Client::Forget(Hwnd window) {
         memberWindows_.end());
 }
 
+void Client::ShowBox(const Ansi& text) {
+    boxes_.push_back(text);
+    Emit("box", text);
+    host_.ShowMessageBox(text);
+}
+
 void Client::EnterRoom(const Ansi& name) {
     Ansi key = RoomKey(name);
     for (const ClosedRoom& closed : closed_) {
         if (RoomKey(closed.name) == key) {
-            boxes_.push_back(closed.message);
-            Emit("box", closed.message);
-            host_.ShowMessageBox(closed.message);
+            ShowBox(closed.message);
             return;
         }
     }
@@ -463,6 +470,7 @@ void Client::OnKeywordEnter() {
     host_.SetText(keywordEdit_, "");
     keywords_.push_back(keyword);
     Emit("keyword", keyword);
+    if (im_->OnKeyword(keyword)) return;
     for (const char* prefix : kRoomLinkPrefixes) {
         if (!StartsWithNoCase(keyword, prefix)) continue;
         Ansi name = keyword.substr(std::strlen(prefix));
@@ -514,6 +522,7 @@ void Client::Emit(const std::string& event, const Ansi& bytes) {
 std::optional<std::intptr_t> Client::Handle(Hwnd window, std::uint32_t message,
                                             std::uintptr_t wParam, std::intptr_t lParam) {
     if (window == 0) return std::nullopt;
+    if (auto handled = im_->Handle(window, message, wParam, lParam)) return handled;
     if (mail_) {
         if (auto handled = mail_->Handle(window, message, wParam, lParam)) return handled;
     }

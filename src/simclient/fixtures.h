@@ -60,7 +60,10 @@ struct Fixture {
     std::vector<ClosedRoom> closedRooms;
     std::size_t viewHistoryLimit = 200;
     double openDelay = 0;  // seconds between Enter on a room link and the room
-    MailFixture mail;      // the mail's lists and windows (mail_fixture.h)
+    // Instant messages other members sent before the start (from, text): a
+    // conversation window each, in front of the other windows.
+    std::vector<std::pair<Ansi, Ansi>> instantMessages;
+    MailFixture mail;  // the mail's lists and windows (mail_fixture.h)
 };
 
 // The demo room: JoeSmith signed on, in "Town Square" with Bob, Ann and ZoeQ.
@@ -70,7 +73,8 @@ Fixture DemoFixture();
 // windows at all), "no-welcome", "two-rooms", "one-richtext",
 // "lowercase-welcome" ("welcome, joe!"), "two-bangs" ("Welcome, Joe! Hi!"),
 // "room23" (23 members), "long-names" (names of 16 bytes), "several-children"
-// (other client windows before and after the room), and the mail fixtures
+// (other client windows before and after the room), "im" (the demo room and
+// Sally's instant message "are you there?" in front), and the mail fixtures
 // of simclient/mail.h. nullopt for an unknown name.
 std::optional<Fixture> NamedFixture(const std::string& name);
 std::vector<std::string> FixtureNames();

@@ -330,7 +330,7 @@ Hwnd MailPart::ForwardIcon(Hwnd openMail) const {
 }
 
 void MailPart::Emit(const std::string& event, const Ansi& bytes) {
-    client_.Event(event + " " + HexBytes(bytes));
+    client_.EmitLine(event + " " + HexBytes(bytes));
 }
 
 // ---- Building the windows
@@ -593,10 +593,11 @@ void MailPart::Deliver(Hwnd window, const SentMail& mail) {
 Hwnd MailPart::ShowError(const Ansi& text) {
     if (error_.window == 0 || !host_.Exists(error_.window)) {
         error_.window = host_.Create(Kind::MdiChild, "AOL Child", "Error", client_.ClientArea());
-        error_.view = host_.Create(Kind::RichView, "_AOL_View", "", error_.window);
+        error_.view = host_.Create(Kind::RichView, "_AOL_View", text, error_.window);
         host_.Create(Kind::Icon, "_AOL_Icon", "OK", error_.window);
+    } else {
+        host_.SetText(error_.view, text);
     }
-    host_.SetText(error_.view, text);
     host_.BringToFront(error_.window);
     Emit("error-window", text);
     return error_.window;
@@ -613,7 +614,7 @@ void MailPart::Ask(const Ansi& text, std::function<void(bool yes)> answered) {
         auto a = alive.lock();
         if (!a || !*a) return;
         --questionsOpen_;
-        client_.Event(yes ? "answer yes" : "answer no");
+        client_.EmitLine(yes ? "answer yes" : "answer no");
         if (answered) answered(yes);
     });
 }
