@@ -31,14 +31,7 @@ Text EntryInRange(Hwnd list, std::int32_t index) {
 
 }  // namespace
 
-Hwnd FindMailbox() {
-    Hwnd area = FindClientArea();
-    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
-         child = FindChildAfter(area, child, cls::kChild)) {
-        if (LooksLikeMailbox(child)) return child;
-    }
-    return 0;
-}
+Hwnd FindMailbox() { return FindClientWindow(LooksLikeMailbox); }
 
 Hwnd FindMailboxList(Hwnd mailbox, int page) {
     Hwnd tabs = FindChild(mailbox, kTabControl);

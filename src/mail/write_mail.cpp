@@ -82,21 +82,11 @@ bool ClickAnswered(Hwnd icon) {
            SendChecked(icon, msg::WM_LBUTTONUP, 0, 0, nullptr);
 }
 
-template <typename Test>
-Hwnd FirstClientWindow(Test test) {
-    Hwnd area = FindClientArea();
-    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
-         child = FindChildAfter(area, child, cls::kChild)) {
-        if (test(child)) return child;
-    }
-    return 0;
-}
-
 }  // namespace
 
-Hwnd FindComposeWindow() { return FirstClientWindow(LooksLikeCompose); }
+Hwnd FindComposeWindow() { return FindClientWindow(LooksLikeCompose); }
 
-Hwnd FindOpenMail() { return FirstClientWindow(LooksLikeOpenMail); }
+Hwnd FindOpenMail() { return FindClientWindow(LooksLikeOpenMail); }
 
 void WriteMail(const Text& recipients, const Text& subject, const Text& message) {
     const Hwnd frame = FindFrame();
