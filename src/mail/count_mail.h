@@ -1,7 +1,8 @@
 // Counting the entries of one mail list and telling the member in the
 // program's own "Count Mail" box ("You have N mails", information icon, one
 // OK button, modal to the program); each routine returns once the member has
-// closed the box, with the count.
+// closed the box, with the count. A list that does not answer (the client
+// has gone or hangs) gives 0 and no box.
 #pragma once
 
 #include <cstdint>

@@ -25,27 +25,31 @@ void AddItem(Hwnd listBox, const Text& item) {
     Send(listBox, msg::LB_ADDSTRING, 0, reinterpret_cast<std::intptr_t>(bytes.c_str()));
 }
 
-void ListEntries(Hwnd list, std::int32_t count, const Text& separator, Hwnd listBox) {
+// Lists the entries; false when the list stopped answering (the client has
+// gone or hangs): the rest could not be read, and items for them would be
+// garbage.
+bool ListEntries(Hwnd list, std::int32_t count, const Text& separator, Hwnd listBox) {
     for (std::int32_t index = 0; index < count; ++index) {
         LetMessagesRun();
-        const Text field = ThirdField(ReadMailEntry(list, index));
-        AddItem(listBox, FromAnsi(std::to_string(index + 1)) + separator + field);
+        Text entry;
+        if (!ReadMailEntryAnswered(list, index, &entry)) return false;
+        AddItem(listBox, FromAnsi(std::to_string(index + 1)) + separator + ThirdField(entry));
     }
+    return true;
 }
 
 void ShowDone(const Text& text) {
     plat::ShowMessageBox(0, text, kDoneTitle, msg::MB_OK | msg::MB_ICONSTOP | msg::MB_TASKMODAL);
 }
 
-// A mailbox page; true when its list had entries.
+// A mailbox page; true when its list had entries and all were listed.
 bool ListMailboxPage(int page, const Text& separator, Hwnd listBox) {
     const Hwnd mailbox = FindMailbox();
     if (mailbox == 0) return false;
     const Hwnd list = FindMailboxList(mailbox, page);
-    const std::int32_t count = MailListCount(list);
-    if (count == 0) return false;
-    ListEntries(list, count, separator, listBox);
-    return true;
+    std::int32_t count = 0;
+    if (!CountMailList(list, &count) || count == 0) return false;
+    return ListEntries(list, count, separator, listBox);
 }
 
 }  // namespace
@@ -62,8 +66,9 @@ void ListSavedMail(Hwnd listBox) {
     const Hwnd saved = FindSavedMailWindow();
     if (saved == 0) return;
     const Hwnd list = FindSavedList(saved);
-    ListEntries(list, MailListCount(list), kBulletSeparator, listBox);
-    ShowDone(kSavedDone);
+    std::int32_t count = 0;
+    if (!CountMailList(list, &count)) return;
+    if (ListEntries(list, count, kBulletSeparator, listBox)) ShowDone(kSavedDone);
 }
 
 }  // namespace aol

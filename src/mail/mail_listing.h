@@ -4,6 +4,8 @@
 // removed, so listing twice lists twice. Each entry is read after letting
 // pending window messages run once; the count is taken once at the start, so
 // an entry that went meanwhile is listed as its number and separator alone.
+// A list that stops answering (the client has gone or hangs) ends the
+// listing there, without the closing box.
 #pragma once
 
 #include "platform/types.h"

@@ -12,8 +12,9 @@ namespace {
 bool SelectEntry(Hwnd list, std::int32_t index) {
     const std::int32_t count = MailListCount(list);
     if (list == 0 || index < 0 || index > count - 1) return false;
-    Send(list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0);
-    return true;
+    // A list that did not take the selection in time gets no key or click:
+    // it would act on whatever was selected before.
+    return SendChecked(list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0, nullptr);
 }
 
 void OpenEntry(Hwnd list, std::int32_t index) {

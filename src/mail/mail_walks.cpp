@@ -22,20 +22,29 @@ namespace {
 // on to the next index.
 constexpr int kTriesPerEntry = 2;
 
-// The list a walk works on and its removal icon, looked up afresh.
+// The duplicate walks' progress caption is set at most this often (seconds),
+// besides the first pair and the pair whose later entry is removed: setting
+// a caption costs about a millisecond on a visible window, against
+// microseconds for comparing a pair in memory.
+constexpr double kProgressInterval = 0.05;
+
+// The list a walk works on, looked up afresh, and the window holding it.
+// The removal icon is looked up only when an entry is to be removed.
 struct WalkTarget {
+    Hwnd window = 0;
     Hwnd list = 0;
-    Hwnd removal = 0;
+    Hwnd (*removalIcon)(Hwnd window) = nullptr;
+    Hwnd RemovalIcon() const { return removalIcon ? removalIcon(window) : 0; }
 };
 
 WalkTarget FirstTabTarget() {
     const Hwnd mailbox = FindMailbox();
-    return {FindMailboxList(mailbox, 1), FindMailboxRemovalIcon(mailbox)};
+    return {mailbox, FindMailboxList(mailbox, 1), FindMailboxRemovalIcon};
 }
 
 WalkTarget SavedTarget() {
     const Hwnd saved = FindSavedMailWindow();
-    return {FindSavedList(saved), FindSavedRemovalIcon(saved)};
+    return {saved, FindSavedList(saved), FindSavedRemovalIcon};
 }
 
 // Ends a walk once ClientWaitLimit has passed since its last removal that
@@ -51,6 +60,7 @@ private:
 
 // What one removal left.
 struct Removal {
+    bool answered = true;     // false: the client stopped answering, the walk ends
     bool clicked = false;     // the checks held and the icon was clicked
     bool tookEffect = false;  // the entry is no longer at its index
     std::int32_t countAfter = 0;
@@ -64,18 +74,26 @@ struct Removal {
 Removal RemoveEntry(const WalkTarget& target, std::int32_t index, const Text& judged,
                     std::int32_t countBefore) {
     Removal r;
-    Send(target.list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0);
+    r.answered = false;  // until the client has answered every step
+    const Hwnd removal = target.RemovalIcon();
+    if (!SendChecked(target.list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0,
+                     nullptr))
+        return r;
     LetMessagesRun();
     std::intptr_t selected = -1;
-    const bool answered =
-        SendChecked(target.list, msg::LB_GETCURSEL, 0, 0, &selected);
-    if (answered && selected == index && ReadMailEntry(target.list, index) == judged) {
-        ClickIcon(target.removal);
-        r.clicked = true;
+    Text now;
+    if (!SendChecked(target.list, msg::LB_GETCURSEL, 0, 0, &selected) ||
+        !ReadMailEntryAnswered(target.list, index, &now))
+        return r;
+    if (selected == index && now == judged) {
+        ClickIcon(removal);
+        r.clicked = removal != 0;
     }
     LetMessagesRun();
-    r.countAfter = MailListCount(target.list);
-    r.entryAfter = index < r.countAfter ? ReadMailEntry(target.list, index) : Text();
+    if (!CountMailList(target.list, &r.countAfter)) return r;
+    if (index < r.countAfter && !ReadMailEntryAnswered(target.list, index, &r.entryAfter))
+        return r;
+    r.answered = true;
     r.tookEffect = r.clicked && (r.countAfter < countBefore || r.entryAfter != judged);
     return r;
 }
@@ -93,9 +111,12 @@ void MatchingWalk(const Text& text, bool removeMatches) {
     while (index <= count - 1 && !deadline.Over()) {
         // Each look finds the window and its list afresh.
         const WalkTarget target = FirstTabTarget();
-        const std::int32_t length = MailListCount(target.list);
-        if (index >= length) return;  // the current end of the list
-        const Text entry = ReadMailEntry(target.list, index);
+        std::int32_t length = 0;
+        Text entry;
+        // A client that stops answering ends the walk, as does the current
+        // end of the list.
+        if (!CountMailList(target.list, &length) || index >= length) return;
+        if (!ReadMailEntryAnswered(target.list, index, &entry)) return;
         const Text field = SecondField(entry);
         if (!removeMatches && field.empty()) return;
         if ((LowerCase(field) == wanted) != removeMatches) {
@@ -103,7 +124,9 @@ void MatchingWalk(const Text& text, bool removeMatches) {
             tries = 0;
             continue;
         }
-        if (RemoveEntry(target, index, entry, length).tookEffect) {
+        const Removal r = RemoveEntry(target, index, entry, length);
+        if (!r.answered) return;
+        if (r.tookEffect) {
             deadline.Effect();
             tries = 0;  // the next entry has moved up into this index
         } else if (++tries >= kTriesPerEntry) {
@@ -147,42 +170,70 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
     std::vector<Fields> held(static_cast<std::size_t>(count));
     Hwnd heldList = 0;
     std::int32_t heldLength = 0;
+    // Reads the list from index from on; false when the client stopped
+    // answering, which ends the walk.
     auto readFrom = [&](const WalkTarget& target, std::int32_t from) {
         heldList = target.list;
-        heldLength = MailListCount(target.list);
-        for (std::int32_t k = from; k < count; ++k)
-            held[static_cast<std::size_t>(k)] =
-                k < heldLength ? FieldsOf(ReadMailEntry(target.list, k)) : Fields();
+        if (!CountMailList(target.list, &heldLength)) return false;
+        for (std::int32_t k = from; k < count; ++k) {
+            Text entry;
+            if (k < heldLength && !ReadMailEntryAnswered(target.list, k, &entry)) return false;
+            held[static_cast<std::size_t>(k)] = FieldsOf(entry);
+        }
+        return true;
     };
     auto at = [&](std::int32_t k) -> Fields& { return held[static_cast<std::size_t>(k)]; };
 
+    // The progress caption: the first pair, then at most one pair every
+    // kProgressInterval, and always the pair whose later entry is removed.
+    bool shown = false;
+    std::int32_t shownI = -1, shownJ = -1;
+    double shownAt = 0;
+    auto progress = [&](std::int32_t i, std::int32_t j, bool removing) {
+        if (!showProgress || (shown && shownI == i && shownJ == j)) return;
+        const double now = plat::MonotonicSeconds();
+        if (shown && !removing && now - shownAt < kProgressInterval) return;
+        SetText(window, caption(i, j));
+        shown = true;
+        shownI = i;
+        shownJ = j;
+        shownAt = now;
+    };
+
     Deadline deadline;
-    readFrom(lookUp(), 0);
+    if (!readFrom(lookUp(), 0)) return;
     for (std::int32_t i = 0; i <= count - 2; ++i) {
         LetMessagesRun();
         if (deadline.Over()) return;
         const WalkTarget target = lookUp();
-        const std::int32_t length = MailListCount(target.list);
-        const Fields earlier = FieldsOf(i < length ? ReadMailEntry(target.list, i) : Text());
-        if (target.list != heldList || length != heldLength || earlier.text != at(i).text)
-            readFrom(target, i);
+        std::int32_t length = 0;
+        Text text;
+        if (!CountMailList(target.list, &length)) return;
+        if (i < length && !ReadMailEntryAnswered(target.list, i, &text)) return;
+        const Fields earlier = FieldsOf(text);
+        if (target.list != heldList || length != heldLength || earlier.text != at(i).text) {
+            if (!readFrom(target, i)) return;
+        }
         if (earlier.second.empty()) return;
 
         for (std::int32_t j = i + 1; j <= count - 1; ++j) {
-            if (showProgress) SetText(window, caption(i, j));
+            progress(i, j, false);
             int tries = 0;
             while (SameFields(at(j), earlier)) {
                 if (deadline.Over()) return;
+                progress(i, j, true);
                 const Text judged = at(j).text;
                 const Removal r = RemoveEntry(target, j, judged, heldLength);
+                if (!r.answered) return;
                 if (r.tookEffect && r.countAfter == heldLength - 1) {
                     // As expected: the entries after j moved up by one.
                     held.erase(held.begin() + j);
                     held.emplace_back();
                     heldLength = r.countAfter;
                 }
-                if (r.countAfter != heldLength || r.entryAfter != at(j).text)
-                    readFrom(target, i + 1);  // the list changed under the walk
+                if (r.countAfter != heldLength || r.entryAfter != at(j).text) {
+                    if (!readFrom(target, i + 1)) return;  // the list changed under the walk
+                }
                 if (r.tookEffect) {
                     deadline.Effect();
                     tries = 0;

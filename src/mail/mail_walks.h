@@ -12,7 +12,9 @@
 //   - right before each click, with no messages let run in between, the walk
 //     checks that the list's selection is still the entry and that the entry
 //     still reads as when it was judged; otherwise it does not click, so a
-//     mail the member selected meanwhile is never removed.
+//     mail the member selected meanwhile is never removed;
+//   - a list that stops answering (the client has gone or hangs) ends the
+//     walk at once.
 #pragma once
 
 #include "platform/types.h"
@@ -35,7 +37,9 @@ void DeleteMailNotMatching(const Text& text);
 // its caption shows "Now checking #i for match with #j" for the pair being
 // compared (indices from 0), and it gets back the caption it had when the
 // walk ends. Without a mailbox, or with an empty list, the caption is not
-// touched.
+// touched. Setting a caption costs far more than comparing a pair, so it is
+// set for the first pair, then at most 20 times a second, and always for the
+// pair whose later entry is about to be removed.
 //
 // The list is read once and compared in memory; an entry is read again from
 // the client right before it is removed, and the list is read afresh when it

@@ -31,14 +31,7 @@ Text EntryInRange(Hwnd list, std::int32_t index) {
 
 }  // namespace
 
-Hwnd FindMailbox() {
-    Hwnd area = FindClientArea();
-    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
-         child = FindChildAfter(area, child, cls::kChild)) {
-        if (LooksLikeMailbox(child)) return child;
-    }
-    return 0;
-}
+Hwnd FindMailbox() { return FindClientWindow(LooksLikeMailbox); }
 
 Hwnd FindMailboxList(Hwnd mailbox, int page) {
     Hwnd tabs = FindChild(mailbox, kTabControl);
@@ -65,6 +58,27 @@ std::int32_t MailListCount(Hwnd list) {
     if (list == 0) return 0;
     const std::intptr_t count = Send(list, msg::LB_GETCOUNT, 0, 0);
     return count < 0 ? 0 : static_cast<std::int32_t>(count);
+}
+
+bool CountMailList(Hwnd list, std::int32_t* count) {
+    *count = 0;
+    if (list == 0) return true;
+    std::intptr_t answer = 0;
+    if (!SendChecked(list, msg::LB_GETCOUNT, 0, 0, &answer)) return false;
+    *count = answer < 0 ? 0 : static_cast<std::int32_t>(answer);
+    return true;
+}
+
+bool ReadMailEntryAnswered(Hwnd list, std::int32_t index, Text* entry) {
+    entry->clear();
+    if (list != 0 && plat::ListGetText(list, index, entry, ClientWaitLimit())) {
+        entry->erase(std::remove(entry->begin(), entry->end(), u'\0'), entry->end());
+        return true;
+    }
+    entry->clear();
+    // No such entry reads empty; a list that did not answer ends the read.
+    std::intptr_t ignored = 0;
+    return SendChecked(list, msg::LB_GETCOUNT, 0, 0, &ignored);
 }
 
 Text ReadMailEntry(Hwnd list, std::int32_t index) {

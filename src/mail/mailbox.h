@@ -45,9 +45,16 @@ Hwnd FindSavedRemovalIcon(Hwnd savedMailWindow);
 // Number of entries of a mail list; 0 for a list of 0 or one that does not
 // answer.
 std::int32_t MailListCount(Hwnd list);
+// The same, telling apart a list that did not answer (it has gone, or the
+// client did not handle the message within ClientWaitLimit): false then. A
+// list of 0 (not there) counts 0 and answers true.
+bool CountMailList(Hwnd list, std::int32_t* count);
 // The text of the entry at index, without any zero character; empty when the
 // list has no such entry.
 Text ReadMailEntry(Hwnd list, std::int32_t index);
+// The same, false when the list did not answer; an index past the end reads
+// as the empty text.
+bool ReadMailEntryAnswered(Hwnd list, std::int32_t index, Text* entry);
 // The fields of an entry's text.
 Text SecondField(const Text& entry);
 Text ThirdField(const Text& entry);

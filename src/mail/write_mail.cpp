@@ -70,21 +70,23 @@ bool LooksLikeOpenMail(Hwnd window) {
            FindChild(window, cls::kCombobox) == 0 && FindChild(window, kFontBox) == 0;
 }
 
-template <typename Test>
-Hwnd FirstClientWindow(Test test) {
-    Hwnd area = FindClientArea();
-    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
-         child = FindChildAfter(area, child, cls::kChild)) {
-        if (test(child)) return child;
-    }
-    return 0;
+// SetText, telling whether the client took the text within the limit.
+bool Put(Hwnd field, const Text& text) {
+    return field != 0 && plat::SendSetText(field, text, ClientWaitLimit());
+}
+
+// ClickIcon, telling whether the client handled the click within the limit:
+// a client that did not is not waited for afterwards.
+bool ClickAnswered(Hwnd icon) {
+    return SendChecked(icon, msg::WM_LBUTTONDOWN, 0, 0, nullptr) &&
+           SendChecked(icon, msg::WM_LBUTTONUP, 0, 0, nullptr);
 }
 
 }  // namespace
 
-Hwnd FindComposeWindow() { return FirstClientWindow(LooksLikeCompose); }
+Hwnd FindComposeWindow() { return FindClientWindow(LooksLikeCompose); }
 
-Hwnd FindOpenMail() { return FirstClientWindow(LooksLikeOpenMail); }
+Hwnd FindOpenMail() { return FindClientWindow(LooksLikeOpenMail); }
 
 void WriteMail(const Text& recipients, const Text& subject, const Text& message) {
     const Hwnd frame = FindFrame();
@@ -103,11 +105,13 @@ void WriteMail(const Text& recipients, const Text& subject, const Text& message)
         }))
         return;
 
-    SetText(parts.recipients, recipients);
+    // A text the client did not take in time ends the call: the mail would
+    // go without it.
+    if (!Put(parts.recipients, recipients)) return;
     LetMessagesRun();
-    SetText(parts.subject, subject);
+    if (!Put(parts.subject, subject)) return;
     LetMessagesRun();
-    SetText(parts.message, message);
+    if (!Put(parts.message, message)) return;
     LetMessagesRun();
     Pause(0);
     ClickIcon(parts.fourteenthIcon);
@@ -116,7 +120,7 @@ void WriteMail(const Text& recipients, const Text& subject, const Text& message)
 void ForwardMail(const Text& recipients, const Text& message, bool dropPrefix) {
     const Hwnd openMail = FindOpenMail();
     if (openMail == 0) return;
-    ClickIcon(FindNthChild(openMail, cls::kIcon, kForwardIcon));
+    if (!ClickAnswered(FindNthChild(openMail, cls::kIcon, kForwardIcon))) return;
 
     ComposeParts parts;
     if (!WaitFor([&] {
@@ -127,14 +131,15 @@ void ForwardMail(const Text& recipients, const Text& message, bool dropPrefix) {
 
     if (dropPrefix) {
         const Text subject = GetText(parts.subject);
-        SetText(parts.subject, subject.size() > kForwardPrefixLength
-                                   ? subject.substr(kForwardPrefixLength)
-                                   : Text());
+        if (!Put(parts.subject, subject.size() > kForwardPrefixLength
+                                    ? subject.substr(kForwardPrefixLength)
+                                    : Text()))
+            return;
         LetMessagesRun();
     }
-    SetText(parts.recipients, recipients);
+    if (!Put(parts.recipients, recipients)) return;
     LetMessagesRun();
-    SetText(parts.message, message);
+    if (!Put(parts.message, message)) return;
     LetMessagesRun();
     LetMessagesRun();
     LetMessagesRun();

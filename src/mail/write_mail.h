@@ -15,7 +15,9 @@ namespace aol {
 // the client's "Write Mail" window to be ready, puts the recipients, the
 // subject and the message into it, pauses 0 seconds and clicks its send icon
 // (the fourteenth). Does not wait for the client's answer and closes
-// nothing. When ClientWaitLimit passes in the wait, nothing is filled in.
+// nothing. When ClientWaitLimit passes in the wait, nothing is filled in;
+// a text the client does not take within the limit ends the call there,
+// with nothing clicked (as for ForwardMail).
 void WriteMail(const Text& recipients, const Text& subject, const Text& message);
 
 // Sends the open mail on: clicks its forward icon (the seventh), waits for
@@ -24,7 +26,9 @@ void WriteMail(const Text& recipients, const Text& subject, const Text& message)
 // and clicks the forward send icon (the twelfth) once a second until the
 // compose window has gone or the client's "Error" window is there. Closes
 // the open-mail window when the compose window went; leaves both open when
-// the Error window came. Nothing happens without an open-mail window.
+// the Error window came. Nothing happens without an open-mail window, and
+// nothing more when the client did not handle the click on the forward icon
+// within ClientWaitLimit.
 void ForwardMail(const Text& recipients, const Text& message, bool dropPrefix);
 
 // The first compose window, or 0.

@@ -164,10 +164,6 @@ public:
     void SetEventSink(std::function<void(const std::string&)> sink) {
         sink_ = std::move(sink);
     }
-    // Passes one event line to the sink (for the client's parts).
-    void Event(const std::string& line) {
-        if (sink_) sink_(line);
-    }
 
 private:
     struct Member {

@@ -60,10 +60,10 @@ struct Fixture {
     std::vector<ClosedRoom> closedRooms;
     std::size_t viewHistoryLimit = 200;
     double openDelay = 0;  // seconds between Enter on a room link and the room
-    MailFixture mail;      // the mail's lists and windows (mail_fixture.h)
     // Instant messages other members sent before the start (from, text): a
     // conversation window each, in front of the other windows.
     std::vector<std::pair<Ansi, Ansi>> instantMessages;
+    MailFixture mail;  // the mail's lists and windows (mail_fixture.h)
 };
 
 // The demo room: JoeSmith signed on, in "Town Square" with Bob, Ann and ZoeQ.

@@ -330,7 +330,7 @@ Hwnd MailPart::ForwardIcon(Hwnd openMail) const {
 }
 
 void MailPart::Emit(const std::string& event, const Ansi& bytes) {
-    client_.Event(event + " " + HexBytes(bytes));
+    client_.EmitLine(event + " " + HexBytes(bytes));
 }
 
 // ---- Building the windows
@@ -618,7 +618,7 @@ void MailPart::Ask(const Ansi& text, std::function<void(bool yes)> answered) {
         auto a = alive.lock();
         if (!a || !*a) return;
         --questionsOpen_;
-        client_.Event(yes ? "answer yes" : "answer no");
+        client_.EmitLine(yes ? "answer yes" : "answer no");
         if (answered) answered(yes);
     });
 }

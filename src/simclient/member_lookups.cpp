@@ -62,7 +62,7 @@ Hwnd MemberLookups::OpenProfileLookup() {
     lookupIcon_ = host_.Create(Kind::Icon, "_AOL_Icon", "OK", lookup_);
     host_.Create(Kind::Icon, "_AOL_Icon", "Cancel", lookup_);
     host_.BringToFront(lookup_);
-    client_.Event("profile-window");
+    client_.EmitLine("profile-window");
     return lookup_;
 }
 
@@ -79,7 +79,7 @@ void MemberLookups::Answer(const Ansi& name) {
     host_.Create(Kind::RichView, "_AOL_View", found->second, profile_);
     host_.Create(Kind::Icon, "_AOL_Icon", "Send Message", profile_);
     host_.BringToFront(profile_);
-    client_.Event("profile " + HexBytes(name));
+    client_.EmitLine("profile " + HexBytes(name));
 }
 
 Hwnd MemberLookups::OpenParentalControls() {
@@ -94,7 +94,7 @@ Hwnd MemberLookups::OpenParentalControls() {
     host_.Create(Kind::Icon, "_AOL_Icon", "Help", controls_);
     controlsClicks_ = 0;
     host_.BringToFront(controls_);
-    client_.Event("controls-window");
+    client_.EmitLine("controls-window");
     return controls_;
 }
 
@@ -106,7 +106,7 @@ void MemberLookups::ShowModal() {
     const Ansi text = label_;
     auto fill = [this, label, text] {
         host_.SetText(label, text);
-        client_.Event("controls-modal " + HexBytes(text));
+        client_.EmitLine("controls-modal " + HexBytes(text));
     };
     if (labelDelay_ <= 0) {
         fill();
@@ -148,7 +148,7 @@ std::optional<std::intptr_t> MemberLookups::Handle(Hwnd window, std::uint32_t me
             lookupPressed_ = false;
             const Ansi name = host_.GetText(nameField_);
             lookedUp_.push_back(name);
-            client_.Event("profile-lookup " + HexBytes(name));
+            client_.EmitLine("profile-lookup " + HexBytes(name));
             if (answers_) {
                 // Never inside the click: whoever clicked is answered first.
                 std::weak_ptr<bool> alive = alive_;

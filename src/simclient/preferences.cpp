@@ -48,7 +48,7 @@ Hwnd Preferences::OpenPreferences() {
     for (const Ansi& label : labels_) host_.Create(Kind::Static, "_AOL_Static", label, window_);
     mailClicks_ = 0;
     host_.BringToFront(window_);
-    client_.Event("preferences-window");
+    client_.EmitLine("preferences-window");
     return window_;
 }
 
@@ -64,7 +64,7 @@ void Preferences::OpenDialog() {
     }
     confirm_ = host_.Create(Kind::Icon, "_AOL_Icon", "OK", dialog_);
     cancel_ = host_.Create(Kind::Icon, "_AOL_Icon", "Cancel", dialog_);
-    client_.Event("mail-dialog");
+    client_.EmitLine("mail-dialog");
 }
 
 void Preferences::CloseDialog() {
@@ -121,7 +121,7 @@ std::optional<std::intptr_t> Preferences::Handle(Hwnd window, std::uint32_t mess
             bits.push_back(settings_[i] ? '1' : '0');
         }
         ++confirmations_;
-        client_.Event("mail-prefs " + bits);
+        client_.EmitLine("mail-prefs " + bits);
         CloseDialog();
     } else {
         CloseDialog();

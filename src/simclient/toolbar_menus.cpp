@@ -91,7 +91,7 @@ void ToolbarMenus::Show(Hwnd icon, MenuHandle menu) {
 
 void ToolbarMenus::OnChosen(std::int32_t id) {
     showing_ = false;
-    client_.Event("popup " + std::to_string(id));
+    client_.EmitLine("popup " + std::to_string(id));
     if (id == 0) return;
     chosen_.push_back(id);
     if (!opensWindows_) return;

@@ -74,6 +74,9 @@ void UnknownName(Scene& s) { s.client().Mail().AddUnknownScreenName("Gone Guy");
 
 void FormOnTop(Scene& s) { s.desk.PlaceInZOrder(s.form, msg::HWND_TOPMOST); }
 
+// An empty "Write Mail" window, as the toolbar's write icon opens it.
+void OpenWriteMail(Scene& s) { s.client().Mail().OpenWriteMail(); }
+
 // A one-text routine of the text toolkit, styling or chat art, on a text
 // with something for every decoration to restyle.
 Call OneText(const char* routine) {
@@ -159,6 +162,37 @@ const std::vector<Call>& RepresentativeCalls() {
         {"Icon3MenuDown2", "demo", {}},
         {"Icon3MenuUpRight", "demo", {}},
         {"SetMailPrefs", "demo", {}},
+        // ---- Mail: the "mailbox" fixture has the mailbox (five, three and
+        // two entries, one a repeat) and the saved-mail window (four, one a
+        // repeat); "open-mail" an open mail in front.
+        {"FindMailbox", "mailbox", {}},
+        {"GetMailSecondField", "mailbox", {N(3)}},
+        {"GetMailThirdField", "mailbox", {N(4)}},
+        {"GetSavedMailSecondField", "mailbox", {N(1)}},
+        {"GetSavedMailThirdField", "mailbox", {N(2)}},
+        {"CountMailFirstTab", "mailbox", {}},
+        {"CountMailSecondTab", "mailbox", {}},
+        {"CountMailThirdTab", "mailbox", {}},
+        {"CountSavedMail", "mailbox", {}},
+        {"WriteMail", "mailbox", {T(u"*, Nobody Here"), T(u"You alive?"), T(u"=)")}},
+        {"ForwardMail", "open-mail", {T(u"Lou, Max"), T(u"FYI"), F(true)}},
+        {"FindComposeWindow", "mailbox", {}, OpenWriteMail},
+        {"FindOpenMail", "open-mail", {}},
+        {"CloseMailWindows", "open-mail", {}, OpenWriteMail},
+        {"OpenMailFirstTab", "mailbox", {N(2)}},
+        {"OpenMailSecondTab", "mailbox", {N(1)}},
+        {"OpenMailThirdTab", "mailbox", {N(0)}},
+        {"OpenSavedMail", "mailbox", {N(3)}},
+        {"DeleteMailFirstTab", "mailbox", {N(1)}},
+        {"DeleteSavedMail", "mailbox", {N(2)}},
+        {"ListMailFirstTab", "mailbox", {T(u"earlier item")}},
+        {"ListMailSecondTab", "mailbox", {T(u"")}},
+        {"ListMailThirdTab", "mailbox", {T(u"")}},
+        {"ListSavedMail", "mailbox", {T(u"")}},
+        {"DeleteMailMatching", "mailbox", {T(u"bob")}},
+        {"DeleteMailNotMatching", "mailbox", {T(u"bob")}},
+        {"DeleteDuplicateMail", "mailbox", {W(Form), F(true)}},
+        {"DeleteDuplicateSavedMail", "mailbox", {W(Form), F(true)}},
 
         // ---- The text toolkit, styling and chat art.
         {"ReplaceText", "demo", {T(u"a-b-c"), T(u"-"), T(u"+")}},

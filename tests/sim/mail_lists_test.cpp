@@ -342,5 +342,45 @@ TEST_F(MailLists, AListThatShrinksMeanwhileListsTheMissingEntriesAsNumbersAlone)
     EXPECT_EQ(Items(box), (std::vector<Ansi>{"1]\x95   first", "2]\x95   ", "3]\x95   "}));
 }
 
+// ---- A client that stops answering
+
+TEST_F(MailLists, AListingStopsWhereTheClientStopsAnsweringAndSaysNotDone) {
+    for (bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved list" : "first tab");
+        Restart(MailFixture(Five(), Five()));
+        const Hwnd box = ProgramList();
+        // The client hangs once two items are listed.
+        desk->OnEveryPass([&] {
+            if (Items(box).size() == 2) desk->SetHung(aol->Pid(), true);
+        });
+        if (saved) ListSavedMail(box);
+        else ListMailFirstTab(box);
+        EXPECT_EQ(Items(box), (std::vector<Ansi>{"1]\x95   one", "2]\x95   two"}));
+        EXPECT_TRUE(Boxes().empty()) << "no \"Done\" for a listing cut short";
+        desk->SetHung(aol->Pid(), false);
+    }
+}
+
+TEST_F(MailLists, ACountTheClientNeverGaveIsNotShown) {
+    Start(MailFixture(Five(), Five()));
+    desk->SetHung(aol->Pid(), true);
+    EXPECT_EQ(CountMailFirstTab(), 0);
+    EXPECT_EQ(CountSavedMail(), 0);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(MailLists, NoKeyOrClickFollowsASelectionTheClientDidNotTake) {
+    Start(MailFixture(Five(), Five()));
+    desk->InjectFault(aol->Pid(), sim::Desktop::Fault::Hang, 2);  // the LB_SETCURSEL
+    const double began = desk->Now();
+    DeleteMailFirstTab(1);
+    EXPECT_LE(desk->Now() - began, 5.0 + 1e-6) << "one wait for the client, no more";
+    desk->ClearFault();
+    desk->SetHung(aol->Pid(), false);
+    desk->DoEvents();
+    EXPECT_EQ(Mail().RemovalClicks(), 0);
+    EXPECT_EQ(Mail().Entries(MailList::NewMail).size(), 5u);
+}
+
 }  // namespace
 }  // namespace aol

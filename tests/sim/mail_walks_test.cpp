@@ -176,37 +176,60 @@ struct CaptionLog {
     }
 };
 
-TEST_F(MailWalks, TheProgressCaptionShowsEachPairAndTheCaptionComesBack) {
-    CaptionLog captions;
-    Ansi duringRemoval;
-    Hwnd form = 0;
-    onEvent = [&](const std::string& e) {
-        if (e.rfind("mail-removed ", 0) == 0 && duringRemoval.empty())
-            duringRemoval = desk->WindowText(form);
+TEST_F(MailWalks, TheProgressCaptionShowsThePairsAndTheCaptionComesBack) {
+    // With a pump that takes no time the caption shows the first pair and
+    // each pair whose later entry is removed; when time passes (half a
+    // second a pass) it shows the pair compared at least 50 ms after the
+    // last one.
+    struct Case {
+        const char* what;
+        bool slowPump;
+        std::vector<Ansi> captions;
     };
-    Run(MailFixture({E("Bob", "Hi"), E("Bob", "Hi"), E("Ann", "x"), E("Cy", "y")}),
-        Walk([&] {
-            form = desk->CreateWindow(desk->ProgramPid(), "ThunderForm", "Mail Tools", 0,
-                                      sim::Behaviour::Plain, captions.Proc());
-            DeleteDuplicateMail(form, true);
-        }));
-    EXPECT_EQ(duringRemoval, "Now checking #0 for match with #1");
-    EXPECT_EQ(captions.set,
-              (std::vector<Ansi>{"Now checking #0 for match with #1", "Now checking #0 for match with #2",
-                                 "Now checking #0 for match with #3", "Now checking #1 for match with #2",
-                                 "Now checking #1 for match with #3", "Now checking #2 for match with #3",
-                                 "Mail Tools"}));
-    EXPECT_EQ(desk->WindowText(form), "Mail Tools");
+    const Case cases[] = {
+        {"a pump that takes no time", false,
+         {"Now checking #0 for match with #1", "Now checking #0 for match with #2", "Mail Tools"}},
+        {"half a second a pass", true,
+         {"Now checking #0 for match with #1", "Now checking #0 for match with #2",
+          "Now checking #0 for match with #3", "Now checking #1 for match with #2",
+          "Now checking #2 for match with #3", "Mail Tools"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaptionLog captions;
+        Ansi duringRemoval;
+        Hwnd form = 0;
+        onEvent = [&](const std::string& e) {
+            if (e.rfind("mail-removed ", 0) == 0 && duringRemoval.empty())
+                duringRemoval = desk->WindowText(form);
+        };
+        Run(MailFixture({E("Bob", "Hi"), E("Ann", "x"), E("Bob", "Hi"), E("Cy", "y")}),
+            Walk([&] {
+                form = desk->CreateWindow(desk->ProgramPid(), "ThunderForm", "Mail Tools", 0,
+                                          sim::Behaviour::Plain, captions.Proc());
+                DeleteDuplicateMail(form, true);
+            }),
+            MailList::NewMail, [&] {
+                if (!c.slowPump) return;
+                desk->SetIdleStep(0.5);
+                desk->OnEveryPass([this] { desk->Idle(0.5); });
+            });
+        onEvent = nullptr;
+        EXPECT_EQ(duringRemoval, "Now checking #0 for match with #2");
+        EXPECT_EQ(captions.set, c.captions);
+        EXPECT_EQ(desk->WindowText(form), "Mail Tools");
+    }
 
-    captions.set.clear();
+    // The first pair is shown while it is compared.
+    CaptionLog captions;
+    Hwnd form = 0;
     Run(MailFixture({}, {E("Ann", "r"), E("Max", "d"), E("Ann", "s")}), Walk([&] {
             form = desk->CreateWindow(desk->ProgramPid(), "ThunderForm", "Saved Tools", 0,
                                       sim::Behaviour::Plain, captions.Proc());
             DeleteDuplicateSavedMail(form, true);
         }),
         MailList::Saved);
-    EXPECT_EQ(captions.set, (std::vector<Ansi>{"Checking #0 with #1", "Checking #0 with #2",
-                                               "Checking #1 with #2", "Saved Tools"}));
+    EXPECT_EQ(captions.set, (std::vector<Ansi>{"Checking #0 with #1", "Saved Tools"}));
 }
 
 TEST_F(MailWalks, WithoutProgressOnlyTheCaptionReadAtTheStartIsPutBack) {

@@ -395,5 +395,30 @@ TEST_F(WriteMailTest, CloseMailWindowsWithNothingOpenPostsNothing) {
     EXPECT_NE(FindMailbox(), 0u) << "the mailbox is no mail window of these kinds";
 }
 
+// ---- A client that stops answering
+
+TEST_F(WriteMailTest, AMailWhoseRecipientsTheClientDidNotTakeIsNotSent) {
+    Start(simclient::DemoFixture());
+    // The client hangs once its Write Mail window is there.
+    desk->OnEveryPass([this] {
+        if (!Mail().ComposeWindows().empty()) desk->SetHung(aol->Pid(), true);
+    });
+    const double began = desk->Now();
+    WriteMail(u"Bob", u"s", u"m");
+    EXPECT_LE(desk->Now() - began, 5.0 + 1.0) << "one wait for the client, no more";
+    desk->SetHung(aol->Pid(), false);
+    desk->DoEvents();
+    EXPECT_EQ(Mail().SendClicks(), 0);
+    EXPECT_TRUE(Mail().Sent().empty());
+}
+
+TEST_F(WriteMailTest, ForwardMailWaitsForNoComposeWindowAfterAClickTheClientDidNotTake) {
+    StartNamed("open-mail");
+    desk->SetHung(aol->Pid(), true);
+    const double began = desk->Now();
+    ForwardMail(u"Lou", u"hi", false);
+    EXPECT_LE(desk->Now() - began, 5.0 + 1e-6);
+}
+
 }  // namespace
 }  // namespace aol

@@ -113,10 +113,14 @@ TEST_F(ClientMailTest, RefusedRecipientsBringTheErrorWindowAndTheQuestionBoxHasN
         window = plat::FindChildWindow(FindClientArea(), 0, "AOL Child", &error);
         return window != 0;
     }));
-    const Hwnd view = FindChild(window, "_AOL_View");
-    EXPECT_EQ(GetText(view),
-              u"Your mail could not be sent.\r\nThese recipients were not accepted:\r\n"
-              u"* - Not a valid screen name\r\nNobody Here - Not a known member");
+    // The client fills its view once the window is there.
+    Text text;
+    EXPECT_TRUE(WaitFor([&] {
+        text = GetText(FindChild(window, "_AOL_View"));
+        return !text.empty();
+    }));
+    EXPECT_EQ(text, u"Your mail could not be sent.\r\nThese recipients were not accepted:\r\n"
+                    u"* - Not a valid screen name\r\nNobody Here - Not a known member");
 
     // Closing the unsent mail makes the client ask; "&No" closes it unsent.
     const Text writeMail = u"Write Mail";
