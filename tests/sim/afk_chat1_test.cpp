@@ -16,6 +16,7 @@
 #include "client/primitives.h"
 #include "platform/codepage.h"
 #include "platform/messages.h"
+#include "platform/send_limits.h"
 #include "platform/sim/desktop.h"
 #include "simclient/fixtures.h"
 #include "simclient/sim/inprocess.h"
@@ -175,6 +176,8 @@ TEST_F(Chat1Test, AStartWhileTheClientDoesNotAnswerSkipsTheOlderLines) {
     chat_.StartScanning();
     chat_.Look();
     sim::Desktop::Current().SetHung(aol_->Pid(), false);
+    // The client is asked again once the time between tries has passed.
+    sim::Desktop::Current().Advance(plat::answers::kRetryEvery);
     chat_.Look();
     Say("Bob", "b");
     chat_.Look();

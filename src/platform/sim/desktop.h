@@ -80,6 +80,9 @@ public:
     // test starts with Reset()).
     static Desktop& Current();
     static Desktop& Reset();
+    // A number no other desktop of this run has had (the seam forgets what
+    // it knew of another desktop's processes by it).
+    std::uint64_t Serial() const;
 
     // ---- Processes and their memory
     Pid ProgramPid() const;
@@ -90,6 +93,12 @@ public:
     // A hung process handles no message: sends to it time out and its
     // posted queue waits.
     void SetHung(Pid pid, bool hung);
+    // The window manager's judgement: a process that has not looked at its
+    // messages for kHungAfter seconds counts as hung (a send that asks to
+    // give up on such a process returns at once). Here a process looks at
+    // its messages whenever it is not hung, so this is: hung for that long.
+    static constexpr double kHungAfter = 5.0;
+    bool JudgedHung(Pid pid) const;
     // Posted messages to the process are handled only once they have waited
     // this long (simulated seconds).
     void SetInputDelay(Pid pid, double seconds);
@@ -152,9 +161,13 @@ public:
     void SetChecked(Hwnd checkBox, bool checked);
 
     // ---- Messages
+    // Sends a message: handled before Send returns, or, for a hung owner,
+    // given up after timeoutSeconds (the sender loses that time). With
+    // abortIfHung, an owner the window manager judges hung (JudgedHung)
+    // makes Send give up at once instead, as SMTO_ABORTIFHUNG does.
     bool Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
               std::intptr_t lParam, std::intptr_t* result,
-              double timeoutSeconds);
+              double timeoutSeconds, bool abortIfHung = false);
     bool Post(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
               std::intptr_t lParam);
     // Every message sent or posted to a window, in the order handled

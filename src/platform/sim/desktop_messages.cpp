@@ -27,14 +27,17 @@ std::intptr_t Desktop::Deliver(Hwnd window, std::uint32_t message,
 
 bool Desktop::Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                    std::intptr_t lParam, std::intptr_t* result,
-                   double timeoutSeconds) {
+                   double timeoutSeconds, bool abortIfHung) {
     if (result != nullptr) *result = 0;
     Impl::Window* w = impl_->Find(window);
     if (w == nullptr) return false;
     const Impl::Process* p = impl_->FindProcess(w->owner);
     if (p == nullptr || !p->alive) return false;
     if (p->hung) {
-        // The sender stays blocked for the whole timeout, then gives up.
+        // Judged hung: given up at once when the sender asked so. Otherwise
+        // the sender stays blocked for the whole timeout, then gives up (a
+        // process that comes to be judged hung meanwhile changes nothing).
+        if (abortIfHung && JudgedHung(w->owner)) return false;
         if (timeoutSeconds > 0) impl_->now += timeoutSeconds;
         return false;
     }

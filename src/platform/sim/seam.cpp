@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/codepage.h"
 #include "platform/platform.h"
+#include "platform/send_limits.h"
 #include "platform/sim/desktop.h"
 
 namespace aol::plat {
@@ -15,6 +16,40 @@ namespace aol::plat {
 namespace {
 
 sim::Desktop& Desk() { return sim::Desktop::Current(); }
+
+// The receiving thread of another process's window, for the rules of
+// send_limits.h: each process runs its windows on one thread. What was known
+// of the processes of an earlier desktop is forgotten.
+std::uint64_t Receiver(const sim::Desktop& desk, sim::Pid owner) {
+    static std::uint64_t knownDesktop = 0;
+    if (desk.Serial() != knownDesktop) {
+        answers::ForgetAll();
+        knownDesktop = desk.Serial();
+    }
+    return owner;
+}
+
+// Every message the program sends: to one of its own windows a plain call of
+// the window procedure; to another process's window within the rules of
+// send_limits.h, given up at once when the window manager judges the
+// receiver hung.
+bool SendFromProgram(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                     std::intptr_t lParam, std::intptr_t* result, double timeoutSeconds) {
+    sim::Desktop& desk = Desk();
+    if (result != nullptr) *result = 0;
+    if (!desk.Exists(window)) return false;
+    const sim::Pid owner = desk.Owner(window);
+    if (owner == desk.ProgramPid())
+        return desk.Send(window, message, wParam, lParam, result, timeoutSeconds);
+    const std::uint64_t receiver = Receiver(desk, owner);
+    const answers::SendPlan plan = answers::PlanSend(receiver, timeoutSeconds);
+    if (!plan.send) return false;
+    const bool answered =
+        desk.Send(window, message, wParam, lParam, result, plan.timeoutSeconds, true);
+    // A window that went away meanwhile says nothing about its process.
+    if (answered || desk.Exists(window)) answers::NoteAnswer(receiver, answered);
+    return answered;
+}
 
 // At most bufferChars - 1 characters, as a buffer with its terminator holds.
 Ansi CutToBuffer(const Ansi& text, int bufferChars) {
@@ -67,7 +102,7 @@ int CaptionLength(Hwnd window) {
     if (!desk.Exists(window)) return 0;
     if (desk.Owner(window) == desk.ProgramPid()) {
         std::intptr_t length = 0;
-        if (!desk.Send(window, msg::WM_GETTEXTLENGTH, 0, 0, &length, 5.0)) return 0;
+        if (!SendFromProgram(window, msg::WM_GETTEXTLENGTH, 0, 0, &length, 5.0)) return 0;
         return static_cast<int>(std::max<std::intptr_t>(length, 0));
     }
     return static_cast<int>(desk.WindowText(window).size());
@@ -83,14 +118,14 @@ Text ReadCaption(Hwnd window, int bufferChars) {
 bool SendToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam, std::intptr_t* result,
                  double timeoutSeconds) {
-    return Desk().Send(window, message, wParam, lParam, result, timeoutSeconds);
+    return SendFromProgram(window, message, wParam, lParam, result, timeoutSeconds);
 }
 
 Text SendGetText(Hwnd window, int bufferChars, double timeoutSeconds) {
     if (bufferChars <= 0 || !Desk().Exists(window)) return Text();
     std::vector<char> buffer(static_cast<std::size_t>(bufferChars), '\0');
     std::intptr_t copied = 0;
-    if (!Desk().Send(window, msg::WM_GETTEXT, static_cast<std::uintptr_t>(bufferChars),
+    if (!SendFromProgram(window, msg::WM_GETTEXT, static_cast<std::uintptr_t>(bufferChars),
                      reinterpret_cast<std::intptr_t>(buffer.data()), &copied,
                      timeoutSeconds)) {
         return Text();
@@ -104,18 +139,17 @@ Text SendGetText(Hwnd window, int bufferChars, double timeoutSeconds) {
 bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds) {
     const Ansi bytes = ToAnsi(text);
     std::intptr_t result = 0;
-    return Desk().Send(window, msg::WM_SETTEXT, 0,
-                       reinterpret_cast<std::intptr_t>(bytes.c_str()), &result,
-                       timeoutSeconds);
+    return SendFromProgram(window, msg::WM_SETTEXT, 0,
+                           reinterpret_cast<std::intptr_t>(bytes.c_str()), &result,
+                           timeoutSeconds);
 }
 
 bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
     if (text != nullptr) text->clear();
     if (index < 0) return false;
-    sim::Desktop& desk = Desk();
     std::intptr_t length = 0;
-    if (!desk.Send(list, msg::LB_GETTEXTLEN, static_cast<std::uintptr_t>(index), 0,
-                   &length, timeoutSeconds) ||
+    if (!SendFromProgram(list, msg::LB_GETTEXTLEN, static_cast<std::uintptr_t>(index), 0,
+                         &length, timeoutSeconds) ||
         length == msg::LB_ERR || length < 0) {
         return false;
     }
@@ -124,9 +158,9 @@ bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
         const std::size_t chars = static_cast<std::size_t>(length) + 1;
         std::vector<char> buffer(chars * 2 + kListSlack, '\0');
         std::intptr_t answer = 0;
-        if (!desk.Send(list, msg::LB_GETTEXT, static_cast<std::uintptr_t>(index),
-                       reinterpret_cast<std::intptr_t>(buffer.data()), &answer,
-                       timeoutSeconds) ||
+        if (!SendFromProgram(list, msg::LB_GETTEXT, static_cast<std::uintptr_t>(index),
+                             reinterpret_cast<std::intptr_t>(buffer.data()), &answer,
+                             timeoutSeconds) ||
             answer == msg::LB_ERR || answer < 0) {
             return false;
         }
