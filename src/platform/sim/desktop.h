@@ -141,6 +141,15 @@ public:
     void SetWindowText(Hwnd window, const Ansi& text);  // direct, no message
     bool Visible(Hwnd window) const;
     void SetVisible(Hwnd window, bool visible);
+    // Whether the window takes a person's input (EnableWindow). Posted mouse
+    // and key messages stand for a person's input: a window that is
+    // disabled, or lies in a disabled window, does not get them (they are
+    // dropped, unlogged), as the window manager routes no input there.
+    bool Enabled(Hwnd window) const;
+    void SetEnabled(Hwnd window, bool enabled);
+    // Replaces the window's procedure, as subclassing does, and gives the
+    // old one back (for tests that make a window misbehave).
+    WndProc SetWindowProc(Hwnd window, WndProc proc);
     bool Topmost(Hwnd window) const;
     int ZOrderCalls(Hwnd window) const;  // SetWindowPos calls on it
     // A SetWindowPos call: counted; HWND_TOPMOST (-1) makes the window
@@ -249,8 +258,10 @@ public:
     // ---- The program's message boxes
     // Shows a box as a "#32770" top-level window of the program with a
     // "Static" holding the text and a "Button" "OK", then runs the pump until
-    // the box is closed (modal). Closed by CloseMessageBox, by a click or
-    // space key on its button, or by the auto-answer below.
+    // the box is closed (modal: the owner is disabled while the box is open,
+    // and enabled again after, unless it was disabled before). Closed by
+    // CloseMessageBox, by a click or space key on its button, or by the
+    // auto-answer below.
     int RunMessageBox(Hwnd owner, const Ansi& text, const Ansi& caption,
                       unsigned flags);
     const std::vector<MessageBoxRecord>& MessageBoxes() const;

@@ -9,11 +9,37 @@ using namespace detail;
 // ---- Messages ----------------------------------------------------------------
 
 
+namespace {
+
+// Mouse and key messages: a person's input when posted.
+bool IsInput(std::uint32_t message) {
+    switch (message) {
+    case msg::WM_LBUTTONDOWN:
+    case msg::WM_LBUTTONUP:
+    case msg::WM_LBUTTONDBLCLK:
+    case msg::WM_KEYDOWN:
+    case msg::WM_KEYUP:
+    case msg::WM_CHAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 std::intptr_t Desktop::Deliver(Hwnd window, std::uint32_t message,
                                std::uintptr_t wParam, std::intptr_t lParam,
                                bool posted) {
     Impl::Window* w = impl_->Find(window);
     if (w == nullptr) return 0;
+    if (posted && IsInput(message)) {
+        // No input reaches a disabled window or one inside a disabled window.
+        for (const Impl::Window* up = w; up != nullptr; up = impl_->Find(up->parent)) {
+            if (!up->enabled) return 0;
+            if (up->parent == 0) break;
+        }
+    }
     impl_->log.push_back(Delivered{window, message, wParam, lParam, posted, impl_->now});
     if (w->proc) {
         WndProc proc = w->proc;  // the proc may destroy its own window

@@ -68,6 +68,7 @@ struct Desktop::Impl {
         Behaviour behaviour = Behaviour::Plain;
         WndProc proc;
         bool visible = true;
+        bool enabled = true;
         bool topmost = false;
         int zOrderCalls = 0;
         Rect rect;
