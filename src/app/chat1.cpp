@@ -206,8 +206,10 @@ bool Chat1::ReadIfChanged(Hwnd view, const Signature& signature, bool raise) {
 
     // The signature is taken before the text, so a line that comes between
     // the two is read now and still seen as a change at the next look.
-    const Text whole = GetText(view);
-    if (whole.empty() && signature.length > 0) return false;  // not read: look again later
+    // A view that could not be read whole (no answer, or changing under
+    // every read) is not read at all: look again later.
+    Text whole;
+    if (!ReadText(view, &whole)) return false;
     std::vector<Text> lines = SplitLines(whole);
     if (!lines.empty() && lines.back().empty()) lines.pop_back();  // a closing line break
     ++fullReads_;
