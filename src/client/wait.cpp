@@ -3,6 +3,7 @@
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "platform/platform.h"
+#include "platform/send_limits.h"
 
 namespace aol {
 
@@ -14,7 +15,8 @@ void IdleBriefly(double maxSeconds) {
 
 bool WaitFor(const std::function<bool()>& look) {
     const double began = plat::MonotonicSeconds();
-    const double limit = ClientWaitLimit();
+    const double budget = plat::TimeBudgetLeft();
+    const double limit = ClientWaitLimit() < budget ? ClientWaitLimit() : budget;
     for (;;) {
         LetMessagesRun();
         if (look()) return true;
