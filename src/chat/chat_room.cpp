@@ -22,19 +22,27 @@ const Text kWelcome = u"Welcome, ";
 
 Hwnd FindChatRoom() { return FindClientWindow(LooksLikeChatRoom); }
 
+std::vector<Hwnd> FindChatRooms() {
+    std::vector<Hwnd> rooms;
+    Hwnd area = FindClientArea();
+    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
+         child = FindChildAfter(area, child, cls::kChild)) {
+        if (LooksLikeChatRoom(child)) rooms.push_back(child);
+    }
+    return rooms;
+}
+
 Hwnd FindConversationView(Hwnd room) { return FindNthChild(room, cls::kRichText, 1); }
 Hwnd FindEntryBox(Hwnd room) { return FindNthChild(room, cls::kRichText, 2); }
 Hwnd FindRoomList(Hwnd room) { return FindChild(room, cls::kListbox); }
 
-void ChatSend(const Text& text) { ChatSendAnswered(text); }
-
-bool ChatSendAnswered(const Text& text) {
+void ChatSend(const Text& text) {
     Hwnd entry = FindEntryBox(FindChatRoom());
-    if (entry == 0) return true;
+    if (entry == 0) return;
     // A client that did not take the text in time is not pressed Enter on:
     // the line would be whatever the box held before.
-    if (!plat::SendSetText(entry, text, ClientWaitLimit())) return !StillThere(entry);
-    return SendChecked(entry, msg::WM_CHAR, msg::VK_RETURN, 0, nullptr) || !StillThere(entry);
+    if (!plat::SendSetText(entry, text, ClientWaitLimit())) return;
+    Send(entry, msg::WM_CHAR, msg::VK_RETURN, 0);
 }
 
 Text GetScreenName() {

@@ -32,27 +32,16 @@ bool LooksLikeMemberWindow(Hwnd window) {
     return FindNthChild(window, cls::kIcon, 2) != 0;
 }
 
-// What reading the member window's check box gave.
-enum class Tick { Off, On, NoAnswer };
+bool IsTicked(Hwnd box) { return Send(box, msg::BM_GETCHECK, 0, 0) != 0; }
 
-// A box that does not answer in time (the client hangs, or the window went)
-// reads NoAnswer.
-Tick ReadTick(Hwnd box) {
-    std::intptr_t state = 0;
-    if (!SendChecked(box, msg::BM_GETCHECK, 0, 0, &state)) return Tick::NoAnswer;
-    return state != 0 ? Tick::On : Tick::Off;
-}
-
-// Lets messages run until the box reads ticked (or does not answer) or the
-// settle time has gone; gives the last reading.
-Tick LetClickSettle(Hwnd box) {
+// Lets messages run until the box reads ticked or the settle time has gone.
+void LetClickSettle(Hwnd box) {
     const double began = plat::MonotonicSeconds();
     for (;;) {
         LetMessagesRun();
-        const Tick tick = ReadTick(box);
-        if (tick != Tick::Off) return tick;
+        if (IsTicked(box)) return;
         const double left = kClickSettleSeconds - (plat::MonotonicSeconds() - began);
-        if (left <= 0) return tick;
+        if (left <= 0) return;
         IdleBriefly(left);
     }
 }
@@ -66,14 +55,8 @@ std::int32_t RoomCount() {
 }
 
 std::int32_t AnnounceRoomCount() {
-    // A room whose list does not answer for its count in time (the client
-    // hangs) is told nothing: the count line would say 0 members.
-    const Hwnd list = FindRoomList(FindChatRoom());
-    std::intptr_t answer = 0;
-    if (list != 0 && !SendChecked(list, msg::LB_GETCOUNT, 0, 0, &answer)) return 0;
-    const std::int32_t count = static_cast<std::int32_t>(answer);
-    // Nor is a client that did not take the banner in time given the count.
-    if (!ChatSendAnswered(kRoomCountBanner)) return count;
+    const std::int32_t count = RoomCount();
+    ChatSend(kRoomCountBanner);
     Pause(0);
     ChatSend(kRoomCountPrefix + FromAnsi(std::to_string(count)) + kRoomCountSuffix);
     return count;
@@ -103,20 +86,16 @@ void IgnoreByIndex(std::int32_t index) {
     LetMessagesRun();
 
     // Ticking in passes: read the box; still unticked, post a click and let
-    // it take effect before the next reading. A box that does not answer a
-    // reading in time (the client hangs) ends the passes: it is not read or
-    // clicked again, and a click it got late is not followed by another that
-    // would untick it.
-    Tick tick = ReadTick(box);
-    const bool ended = WaitFor([&] {
-        if (tick != Tick::Off) return true;
+    // it take effect before the next reading.
+    const bool ticked = WaitFor([&] {
+        if (IsTicked(box)) return true;
         Post(box, msg::WM_LBUTTONDOWN, 0, 0);
         LetMessagesRun();
         Post(box, msg::WM_LBUTTONUP, 0, 0);
-        tick = LetClickSettle(box);
-        return tick != Tick::Off;
+        LetClickSettle(box);
+        return false;
     });
-    if (!ended || tick != Tick::On) return;  // the member window stays open
+    if (!ticked) return;  // the member window stays open
 
     LetMessagesRun();
     CloseWindow(member);

@@ -20,9 +20,7 @@ extern const Text kRoomCountSuffix;
 std::int32_t RoomCount();
 
 // Says the banner line, pauses 0 seconds, says the count line, and returns
-// the count (taken before the lines are said). A client that does not give
-// the count in time (it hangs) is told nothing and 0 is returned; one that
-// does not take the banner in time is not given the count line.
+// the count (taken before the lines are said).
 std::int32_t AnnounceRoomCount();
 
 // The first client window holding a check box, a label, a glyph and two
@@ -32,9 +30,7 @@ Hwnd FindMemberWindow();
 // Opens the member window for the room list entry at index (from 0), ticks
 // its check box and closes it. An index outside the list does nothing, and
 // so does a client that does not take the selection (it has gone or hangs).
-// Ends at ClientWaitLimit when the window never shows or the box never ticks,
-// and at a reading of the box the client does not answer in time (the
-// window stays open).
+// Ends at ClientWaitLimit when the window never shows or the box never ticks.
 void IgnoreByIndex(std::int32_t index);
 
 }  // namespace aol

@@ -16,11 +16,8 @@ void ChatSendLines(const Text& text) {
     for (const Text& line : lines) {
         if (line.size() > kShortestSkippedLine) {
             // Each line finds the room afresh: it goes to whatever room is
-            // open when it is said. A client that does not answer in time
-            // (it hangs) is given no more lines: each would wait for it again.
-            if (!ChatSendAnswered(line.size() > kLongestChatLine ? line.substr(0, kLongestChatLine)
-                                                                 : line))
-                return;
+            // open when it is said.
+            ChatSend(line.size() > kLongestChatLine ? line.substr(0, kLongestChatLine) : line);
             Pause(1);
         }
         ++counter;

@@ -15,9 +15,7 @@ constexpr std::size_t kLongestChatLine = 92;
 // One chat line per line of the text (lines end at character 13; CR LF works
 // the same). A line said is followed by a pause of 1 second; every fourth
 // line of the text, said or not, by a further pause of 0 seconds. Nothing is
-// said, and nothing waits, without a chat room or for an empty text. A
-// client that does not take a line in time (it hangs) gets no further lines,
-// and the call ends there.
+// said, and nothing waits, without a chat room or for an empty text.
 void ChatSendLines(const Text& text);
 
 }  // namespace aol

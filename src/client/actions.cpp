@@ -6,30 +6,16 @@
 
 namespace aol {
 
-namespace {
-
-// The two halves of a press, both sent; the second posted when the first
-// went unanswered.
-bool PressTaken(Hwnd window, std::uint32_t down, std::uint32_t up, std::uintptr_t key) {
-    if (window == 0) return false;
-    if (!SendChecked(window, down, key, 0, nullptr)) {
-        Post(window, up, key, 0);
-        return false;
-    }
-    return SendChecked(window, up, key, 0, nullptr);
+void ClickIcon(Hwnd window) {
+    if (window == 0) return;
+    Send(window, msg::WM_LBUTTONDOWN, 0, 0);
+    Send(window, msg::WM_LBUTTONUP, 0, 0);
 }
 
-}  // namespace
-
-void ClickIcon(Hwnd window) { ClickTaken(window); }
-void PressSpace(Hwnd window) { SpaceTaken(window); }
-
-bool ClickTaken(Hwnd window) {
-    return PressTaken(window, msg::WM_LBUTTONDOWN, msg::WM_LBUTTONUP, 0);
-}
-
-bool SpaceTaken(Hwnd window) {
-    return PressTaken(window, msg::WM_KEYDOWN, msg::WM_KEYUP, msg::VK_SPACE);
+void PressSpace(Hwnd window) {
+    if (window == 0) return;
+    Send(window, msg::WM_KEYDOWN, msg::VK_SPACE, 0);
+    Send(window, msg::WM_KEYUP, msg::VK_SPACE, 0);
 }
 
 void CloseWindow(Hwnd window) { Post(window, msg::WM_CLOSE, 0, 0); }

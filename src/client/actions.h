@@ -15,13 +15,6 @@ void ClickIcon(Hwnd window);
 // sent. Presses a button of the client's message boxes.
 void PressSpace(Hwnd window);
 
-// ClickIcon and PressSpace, telling whether the client handled both halves
-// within ClientWaitLimit. A client that did not handle the first half in
-// time (it hangs) is not waited for a second time: the second half is
-// posted instead, so that the press is whole when the client gets to it.
-bool ClickTaken(Hwnd window);
-bool SpaceTaken(Hwnd window);
-
 // Posts WM_CLOSE and returns at once; the window closes when the client gets
 // to the message, so a lookup right afterwards may still find it.
 void CloseWindow(Hwnd window);

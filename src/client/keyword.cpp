@@ -49,14 +49,9 @@ bool KeywordTaken(const Text& text) {
     // A client that did not take the text in time is not pressed Enter on:
     // it would go to whatever the box held before.
     if (!plat::SendSetText(box, text, ClientWaitLimit())) return false;
-    // A client that took the text but not the space in time (it hangs) is
-    // not waited for a second time: Enter is posted, to follow the space
-    // when the client gets to it.
-    if (!SendChecked(box, msg::WM_CHAR, msg::VK_SPACE, 0, nullptr)) {
-        Post(box, msg::WM_CHAR, msg::VK_RETURN, 0);
-        return false;
-    }
-    return SendChecked(box, msg::WM_CHAR, msg::VK_RETURN, 0, nullptr);
+    const bool space = SendChecked(box, msg::WM_CHAR, msg::VK_SPACE, 0, nullptr);
+    const bool enter = SendChecked(box, msg::WM_CHAR, msg::VK_RETURN, 0, nullptr);
+    return space && enter;
 }
 
 void OpenRoom2(const Text& roomName) { Keyword(kRoomLink2 + roomName); }
@@ -86,17 +81,13 @@ void WaitForRoom(Text& roomName) {
     if (last.box != 0 && last.ok != 0) {
         // Each round presses the button of the previous look, then looks
         // again; the box is gone when neither it nor its button is found.
-        // A press the client does not answer in time (it hangs) is not
-        // followed by another: the box stays open.
-        bool hung = false;
         const bool gone = WaitFor([&] {
-            for (int press = 0; press < 2 && !hung; ++press)
-                hung = !SpaceTaken(last.ok) && StillThere(last.ok);
-            if (hung) return true;
+            PressSpace(last.ok);
+            PressSpace(last.ok);
             last = FindClientMessageBox();
             return last.box == 0 && last.ok == 0;
         });
-        if (!gone || hung) return;  // the box stays open
+        if (!gone) return;  // the box stays open
     }
     LetMessagesRun();
 }

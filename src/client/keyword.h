@@ -17,8 +17,7 @@ void Keyword(const Text& text);
 
 // Keyword, telling whether the client took the text and both keys within
 // ClientWaitLimit: a caller about to wait for the window the keyword opens
-// need not wait for a client that did not. Enter is posted, not sent, to a
-// client that did not take the space in time.
+// need not wait for a client that did not.
 bool KeywordTaken(const Text& text);
 
 // Open a chat room by name through the client's three room links; the name
@@ -34,8 +33,7 @@ Text RoomKey(const Text& roomName);
 // Waits until the open chat room's caption has the room key of roomName, or
 // the client shows its "America Online" message box; a box is then dismissed
 // with the space key on its "OK" button until it has gone. Both waits end at
-// ClientWaitLimit, and the second also at a press the client does not answer
-// in time (the box stays open). roomName is left holding its room key.
+// ClientWaitLimit. roomName is left holding its room key.
 void WaitForRoom(Text& roomName);
 
 }  // namespace aol

@@ -1,7 +1,9 @@
 #include "client/wait.h"
 
+#include "client/primitives.h"
 #include "client/settings.h"
 #include "platform/platform.h"
+#include "platform/send_limits.h"
 
 namespace aol {
 
@@ -13,13 +15,27 @@ void IdleBriefly(double maxSeconds) {
 
 bool WaitFor(const std::function<bool()>& look) {
     const double began = plat::MonotonicSeconds();
-    const double limit = ClientWaitLimit();
+    const double budget = plat::TimeBudgetLeft();
+    const double limit = ClientWaitLimit() < budget ? ClientWaitLimit() : budget;
     for (;;) {
         LetMessagesRun();
         if (look()) return true;
         const double left = limit - (plat::MonotonicSeconds() - began);
         if (left <= 0) return false;
         IdleBriefly(left);
+    }
+}
+
+bool WaitWithPauses(const std::function<bool()>& act, std::int32_t pauseSeconds,
+                    const std::function<bool()>& look) {
+    const double began = plat::MonotonicSeconds();
+    const double deadline = began + ClientWaitLimit();
+    for (;;) {
+        LetMessagesRun();
+        if (!act()) return false;
+        PauseUntil(pauseSeconds, deadline);
+        if (look()) return true;
+        if (plat::MonotonicSeconds() >= deadline) return false;
     }
 }
 

@@ -54,10 +54,6 @@ std::intptr_t Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     return result;
 }
 
-bool StillThere(Hwnd window) {
-    return window != 0 && plat::WindowThreadProcess(window, nullptr) != 0;
-}
-
 void Post(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
           std::intptr_t lParam) {
     if (window != 0) plat::PostToWindow(window, message, wParam, lParam);

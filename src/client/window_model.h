@@ -53,10 +53,6 @@ std::intptr_t Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam = 0
 // The same, telling whether the message was handled.
 bool SendChecked(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam, std::intptr_t* result);
-// After a send to the window failed: true when the window is still there,
-// so the client did not handle the message in time (it hangs), rather than
-// having closed the window or ended.
-bool StillThere(Hwnd window);
 // Queues a message for the client; nothing for a window of 0.
 void Post(Hwnd window, std::uint32_t message, std::uintptr_t wParam = 0,
           std::intptr_t lParam = 0);

@@ -3,6 +3,7 @@
 #include "driver/driver.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <limits>
@@ -88,6 +89,7 @@ std::string Signature(const Routine& routine) {
         if (i) s += ", ";
         s += KindName(routine.kinds[i]);
     }
+    if (routine.repeatsLast && !routine.kinds.empty()) s += " ...";
     return s + ")";
 }
 
@@ -167,6 +169,9 @@ bool ParseSeconds(const std::string& s, double* seconds) {
     errno = 0;
     double v = std::strtod(s.c_str(), &end);
     if (errno != 0 || end != s.c_str() + s.size()) return false;
+    // Only digits and a point come this far, so v is not negative; a number
+    // too large for a double (ERANGE) was refused above.
+    if (!std::isfinite(v) || v < 0) return false;
     *seconds = v;
     return true;
 }
@@ -208,7 +213,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
                 v = a.substr(13);
             }
             if (!ParseSeconds(v, &options.waitLimit)) {
-                throw BadCall("--wait-limit is not a number of seconds: \"" + v + "\"");
+                throw BadCall("--wait-limit is not a number of seconds, 0 or more: \"" + v + "\"");
             }
         } else if (a == "--routines") {
             PrintRoutines(out);
@@ -237,16 +242,23 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
                       "\" (aoldrv --routines lists the routines)");
     }
     const std::size_t given = args.size() - i;
-    if (given != routine->kinds.size()) {
-        throw BadCall(std::string(routine->name) + " takes " +
-                      std::to_string(routine->kinds.size()) +
-                      (routine->kinds.size() == 1 ? " argument " : " arguments ") +
-                      Signature(*routine) + ", not " + std::to_string(given));
+    const std::size_t fixed = routine->kinds.size();
+    if (routine->repeatsLast && fixed > 0) {
+        if (given < fixed - 1) {
+            throw BadCall(std::string(routine->name) + " takes at least " +
+                          std::to_string(fixed - 1) +
+                          (fixed - 1 == 1 ? " argument " : " arguments ") +
+                          Signature(*routine) + ", not " + std::to_string(given));
+        }
+    } else if (given != fixed) {
+        throw BadCall(std::string(routine->name) + " takes " + std::to_string(fixed) +
+                      (fixed == 1 ? " argument " : " arguments ") + Signature(*routine) +
+                      ", not " + std::to_string(given));
     }
     std::vector<Value> values;
     for (std::size_t k = 0; k < given; ++k) {
-        values.push_back(ParseValue(*routine, k, routine->kinds[k], args[i + k],
-                                    options.escapes));
+        const Kind kind = k < fixed ? routine->kinds[k] : routine->kinds.back();
+        values.push_back(ParseValue(*routine, k, kind, args[i + k], options.escapes));
     }
 
     std::unique_ptr<Session> session = StartSession(options);

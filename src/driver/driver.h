@@ -60,6 +60,7 @@ public:
     std::int32_t NumberAt(std::size_t i) const { return values_.at(i).number; }
     Hwnd WindowAt(std::size_t i) const { return values_.at(i).window; }
     bool FlagAt(std::size_t i) const { return values_.at(i).flag; }
+    std::size_t Count() const { return values_.size(); }
 
 private:
     std::vector<Value> values_;
@@ -88,6 +89,9 @@ struct Routine {
     const char* name;
     std::vector<Kind> kinds;
     Adapter run;
+    // The last kind stands for any number of arguments, none included
+    // (ToolbarMenuPick ICON KEY ...).
+    bool repeatsLast = false;
 };
 
 // The tables, one per subsystem.
@@ -148,6 +152,11 @@ Result FillProgramList(ListType type, Fill fill) {
                                     before < items.size() ? before : items.size()));
     return ItemsResult(std::move(items));
 }
+
+// A hidden top-level window of the driver's own, captioned "aoldrv", for a
+// routine that takes one of the program's windows (given as 0).
+Hwnd CreateProgramWindow();
+void DestroyProgramWindow(Hwnd window);
 
 // ---- The client the routine runs against ----------------------------------
 

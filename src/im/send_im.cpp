@@ -77,6 +77,13 @@ bool OpenSendWindow(Hwnd area, const Text& screenName, int iconNumber, SendWindo
     });
 }
 
+// ClickIcon, telling whether the client handled the click within the limit
+// (a client that did not is not waited for afterwards).
+bool ClickAnswered(Hwnd icon) {
+    return SendChecked(icon, msg::WM_LBUTTONDOWN, 0, 0, nullptr) &&
+           SendChecked(icon, msg::WM_LBUTTONUP, 0, 0, nullptr);
+}
+
 Hwnd FindAnswerBox() { return plat::FindTopWindow(cls::kDialog, &kAnswerBoxCaption); }
 
 // The control's text as GetText reads it (whole), but giving the client no
@@ -100,7 +107,7 @@ void SendIM(const Text& recipient, const Text& message) {
     // A client that did not take the message in time is not clicked: the
     // field would hold whatever it held before.
     if (!plat::SendSetText(opened.field, message, ClientWaitLimit())) return;
-    if (!ClickTaken(opened.icon)) return;
+    if (!ClickAnswered(opened.icon)) return;
 
     // The client closes the window once the message is sent, or answers with
     // its box and leaves the window open.
@@ -126,7 +133,7 @@ bool CheckIMs(const Text& screenName) {
     if (!OpenSendWindow(area, screenName, kAvailabilityIcon, &opened)) return false;
 
     LetMessagesRun();
-    if (!ClickTaken(opened.icon)) return false;
+    if (!ClickAnswered(opened.icon)) return false;
 
     if (!WaitFor([] {
             const Hwnd box = FindAnswerBox();
@@ -147,18 +154,9 @@ bool CheckIMs(const Text& screenName) {
         return false;
 
     const bool able = answer.find(kAbleToReceivePhrase) != Text::npos;
-    // Said while the box is still open. A client that does not answer the
-    // line in time (it hangs) is not waited for a second time: the box's
-    // space key is posted, for when the client gets to it.
-    const bool answered =
-        ChatSendAnswered(kRoomCountPrefix + screenName + (able ? kIMsOnEnding : kIMsOffEnding));
-    const Hwnd ok = plat::FindChildWindow(box, 0, cls::kButton, &kOkCaption);
-    if (answered) {
-        PressSpace(ok);
-    } else {
-        Post(ok, msg::WM_KEYDOWN, msg::VK_SPACE, 0);
-        Post(ok, msg::WM_KEYUP, msg::VK_SPACE, 0);
-    }
+    // Said while the box is still open.
+    ChatSend(kRoomCountPrefix + screenName + (able ? kIMsOnEnding : kIMsOffEnding));
+    PressSpace(plat::FindChildWindow(box, 0, cls::kButton, &kOkCaption));
     CloseWindow(opened.window);
     return able;
 }

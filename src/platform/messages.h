@@ -7,7 +7,9 @@
 namespace aol::msg {
 
 constexpr std::uint32_t WM_CLOSE = 0x0010;
+constexpr std::uint32_t WM_QUERYENDSESSION = 0x0011;
 constexpr std::uint32_t WM_QUIT = 0x0012;
+constexpr std::uint32_t WM_ENDSESSION = 0x0016;
 constexpr std::uint32_t WM_SETTEXT = 0x000C;
 constexpr std::uint32_t WM_GETTEXT = 0x000D;
 constexpr std::uint32_t WM_GETTEXTLENGTH = 0x000E;
@@ -68,6 +70,9 @@ constexpr unsigned MF_BYPOSITION = 0x0400;
 constexpr std::uint32_t PROCESS_VM_READ = 0x0010;
 
 constexpr unsigned MB_OK = 0x0000;
+constexpr unsigned MB_ICONSTOP = 0x0010;
+constexpr unsigned MB_ICONINFORMATION = 0x0040;
+constexpr unsigned MB_TASKMODAL = 0x2000;  // with no owner: modal to the whole program
 constexpr int IDOK = 1;
 
 }  // namespace aol::msg

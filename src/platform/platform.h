@@ -38,6 +38,10 @@ Text ReadCaption(Hwnd window, int bufferChars);
 // Sends a message and waits until it has been handled. Gives up when the
 // receiver has not handled it within timeoutSeconds (a hung client): returns
 // false and leaves result 0. Also false for a window that does not exist.
+// To another thread's window every send of the seam (this one and the text
+// calls below) waits less when send_limits.h says so: not past the time
+// budget in force, not at all right after the thread failed to answer, and
+// not at all for a thread the window manager judges hung.
 bool SendToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam, std::intptr_t* result,
                  double timeoutSeconds);
@@ -120,6 +124,23 @@ Text MenuItemText(MenuHandle menu, std::uint32_t item, int bufferChars,
 
 // Thread of the window; its process id in *processId when not null.
 std::uint32_t WindowThreadProcess(Hwnd window, std::uint32_t* processId);
+
+// ---- Pop-up menus: finding one and waiting for it -------------------------
+
+// The next top-level window after `after` (0: from the first) of the class
+// and, when caption is not null, with exactly that caption, in the window
+// manager's order; 0 when there is none. Lists every top-level window of a
+// class, where FindTopWindow gives only the first.
+Hwnd FindTopWindowAfter(Hwnd after, const char* className, const Text* caption);
+
+// The screen's width and height in pixels.
+Point ScreenSize();
+
+// Sleeps briefly, at most maxSeconds, without letting any of the program's
+// window messages run: the program's windows wait while other programs, the
+// client among them, go on. For a wait that must not let the program's own
+// handlers run between its looks.
+void SleepWithoutMessages(double maxSeconds);
 
 // ---- Kernel ---------------------------------------------------------------
 

@@ -93,12 +93,12 @@ struct Options {
     // samplePoints, the first and the last included.
     int everyPointUpTo = 300;
     int samplePoints = 200;
-    // A send to a hung client blocks its sender for the whole wait limit,
-    // every send afresh: each routine gives up on the client after its first
-    // send that went unanswered (tests/sim/hung_client_test.cpp holds those
-    // that once did not to it). Runs over the time bound only through
-    // repeated give-ups are counted apart (not failures) unless this is set.
-    bool repeatedGiveUpsFail = false;
+    // The seam's send path gives up at once on a client that did not answer
+    // the send just before (platform/send_limits.h), so a faulted call goes
+    // over the time bound through repeated sends to the hung client only
+    // when something sends past that path. Such runs are failures; cleared,
+    // they are counted apart and named instead (fault_run --lenient).
+    bool repeatedGiveUpsFail = true;
 };
 
 struct RoutineFigures {
