@@ -1,9 +1,8 @@
 // The Wine fault run's calls: one line per call, run in this order through
-// aoldrv.exe against a fresh aolsim.exe (fixture "demo": JoeSmith in "Town
-// Square" with Bob, Ann and ZoeQ) every round, while aolsim.exe is ended or
-// hangs at a random moment.
+// aoldrv.exe against a fresh aolsim.exe (fixture "mailbox", below) every
+// round, while aolsim.exe is ended or hangs at a random moment.
 //
-// A line is {routine, {arguments}, clean output[, pauses]}:
+// A line is {routine, {arguments}, clean output[, pauses[, needs previous]]}:
 //   {"ReadEntryName", {"{list}", "2"}, "Ann\n"},
 // - the routine as aoldrv.exe knows it (aoldrv --routines);
 // - its arguments (UTF-8; aoldrv's escapes such as \r, \uXXXX work, every
@@ -15,25 +14,23 @@
 //   quietly does nothing is seen;
 // - the longest its pauses take by design (Pause(1) lasts up to 1.5 s,
 //   Pause(0) up to 0.5 s): they still take place after a fault, so they are
-//   added to the bound of wait limit plus two seconds.
+//   added to the bound of wait limit plus two seconds;
+// - true when it needs the call before it to do its work (a wait for the
+//   room a link opens): a round whose fault is planned for it begins with
+//   that call. Other rounds begin with the faulted call itself, against a
+//   fresh client.
 // Calls that move the client elsewhere (a room link, a window opened and
-// left open) go after those that need the first room. A call that needs the
-// one before it (a wait for the room a link opens) follows it: a round
-// begins one call before the one its fault is planned for.
+// left open) go after those that need the first room.
 //
-// Routines still to come: when the mail, member lookup and toolbar routines
-// join the driver's tables, add one line each where it does its full work on
-// the demo client, with the fixture's windows it needs opened by the calls
-// before it:
-//   - a mail listing: the mailbox opened (a call of its own, or the listing
-//     routine that opens it), then the listing into the program's list,
-//     whose printed items are its clean output;
-//   - a duplicate walk over the open mailbox, with the program window's
-//     caption it writes its progress into;
-//   - a profile check: {"ProfileCheck", {"Bob"}, ...};
-//   - a toolbar pick: {"ToolbarMenuPick", {...}, ""}.
-// aolsim.exe must start with a fixture where they find their windows (the
-// run passes --fixture; see kFixture in wine_fault_run.cpp).
+// Adding a call: one line where the routine does its full work on the
+// "mailbox" fixture (JoeSmith in "Town Square" with Bob, Ann and ZoeQ, the
+// mailbox and the saved mail behind the room), after the calls that open the
+// client windows it needs; a routine that needs more of the client than that
+// needs a fixture that has it (kFixture in wine_fault_run.cpp). A routine
+// that shows the program's own message box (a listing's "Done", a profile)
+// has it answered OK by the run as soon as it is there. Run
+// `scripts/wine-run build/win/tests/wine_fault_run.exe --rounds 0
+// --hang-rounds 0 --verbose` to see each call's clean time and output.
 #include "wine_fault/call_list.h"
 
 namespace aol::wine_fault {
@@ -59,11 +56,25 @@ const std::vector<Call>& Calls() {
         // Instant messages: one sent, one asked about.
         {"SendIM", {"Bob", "are you there?"}, ""},
         {"CheckIMs", {"Ann"}, "true\n"},
+        // Mail: a listing (its "Done" box answered), a duplicate walk with
+        // its progress in a window of the driver's own, and the listing again
+        // without the duplicate.
+        {"ListMailFirstTab", {""},
+         "1]\\u2022   Lunch on Friday?\n2]\\u2022   Photos from the trip\n"
+         "3]\\u2022   Re: Chat tonight\n4]\\u2022   Lunch on Friday?\n"
+         "5]\\u2022   Caf\\u00E9 \\u2022 tonight\n"},
+        {"DeleteDuplicateMail", {"0", "true"}, ""},
+        {"ListMailFirstTab", {""},
+         "1]\\u2022   Lunch on Friday?\n2]\\u2022   Photos from the trip\n"
+         "3]\\u2022   Re: Chat tonight\n4]\\u2022   Caf\\u00E9 \\u2022 tonight\n"},
+        // A profile check (its box answered) and a toolbar pick.
+        {"ProfileCheck", {"Zed"}, "< No Profile >\n"},
+        {"ToolbarMenuPick", {"3", "40"}, "true\n"},
         // Room links: a closed room's box dismissed, then another room.
         {"OpenRoom2", {"Full House"}, ""},
-        {"WaitForRoom", {"Full House"}, ""},
+        {"WaitForRoom", {"Full House"}, "", 0, true},
         {"OpenRoom21", {"Hang Out"}, ""},
-        {"WaitForRoom", {"Hang Out"}, ""},
+        {"WaitForRoom", {"Hang Out"}, "", 0, true},
         {"RoomCount", {}, "3\n"},
     };
     return calls;

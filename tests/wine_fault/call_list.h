@@ -23,6 +23,9 @@ struct Call {
     // The longest its pauses take by design: they still take place after a
     // fault, on top of the bound.
     double pauses = 0;
+    // It needs the call before it (a wait for the room a link opens): a
+    // round whose fault is planned for it begins with that call.
+    bool needsPrevious = false;
 };
 
 // The table, in the order the calls run.

@@ -12,10 +12,10 @@
 // to 5 s (the control channel's "hang"). A round starts a fresh aolsim.exe
 // and runs a stretch of the calls in order: the moment is a call picked at
 // random and a random point of the time it took in the clean round, and the
-// stretch runs from the call before that call (what sets its scene) to the
-// first call begun after the fault (after the hang has passed). The calls
-// before would only meet a client that answers, and those after the same
-// client as that one. The picks come from a generator with a fixed seed (--seed),
+// stretch runs from that call (or the one before, when it needs it: a room
+// link before the wait for the room) to the first call begun after the fault
+// (after the hang has passed). The calls before would only meet a client
+// that answers, and those after the same client as that one. The picks come from a generator with a fixed seed (--seed),
 // so a run can be repeated.
 //
 // Every call must end within the wait limit (aoldrv's --wait-limit, 2 s)
@@ -56,8 +56,9 @@ namespace {
 
 using wine_tests::WindowsPath;
 
-// aolsim.exe's fixture for every round.
-constexpr const char* kFixture = "demo";
+// aolsim.exe's fixture for every round: the demo's room, with the mailbox
+// and the saved mail behind it.
+constexpr const char* kFixture = "mailbox";
 // afk.exe's minute, shortened so that it talks to the client all along.
 constexpr const char* kAfkTimerMs = "1000";
 // A call still running this long past its bound is ended by the run.
@@ -65,12 +66,10 @@ constexpr double kGiveUpAfter = 20.0;
 // The longest hang: long enough for a call that gave up on the client at
 // the wait limit of 2 s to wait for it twice more.
 constexpr double kLongestHang = 5.0;
-// A round runs the script from the call before the one the fault is planned
-// for (what sets its scene: a room link before the wait for the room) to the
-// first call begun after the fault (after the hang passed).
-// The calls before would only meet a client that answers, those after the
-// same client as that one.
-constexpr std::size_t kCallsBeforeTheFault = 1;
+// A round runs the script from the call the fault is planned for (or the one
+// before, which that call needs) to the first call begun after the fault
+// (after the hang passed). The calls before would only meet a client that
+// answers, those after the same client as that one.
 constexpr int kCallsAfterTheFault = 1;
 
 struct Options {
@@ -110,12 +109,35 @@ std::string Quote(const std::string& arg) {
     return out + "\"";
 }
 
+struct Search {
+    DWORD pid;
+    const char* cls;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK Collect(HWND w, LPARAM p) {
+    auto* s = reinterpret_cast<Search*>(p);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    char cls[64] = {};
+    GetClassNameA(w, cls, sizeof cls);
+    if (owner == s->pid && lstrcmpiA(cls, s->cls) == 0 && IsWindowVisible(w)) s->found.push_back(w);
+    return TRUE;
+}
+
+std::vector<HWND> WindowsOf(DWORD pid, const char* cls) {
+    Search s{pid, cls, {}};
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&s));
+    return s.found;
+}
+
 struct DriverRun {
     double began = 0;    // on Now()
     double seconds = 0;  // from the start of the process to its end
     DWORD status = 0;
     bool started = false;
     bool ended = false;  // false: still running at the run's own limit, terminated
+    int boxes = 0;       // its own message boxes, answered OK
     std::string out;
 };
 
@@ -129,7 +151,9 @@ std::string ReadFileText(HANDLE file) {
 }
 
 // Runs aoldrv.exe with the arguments, its output to a file of its own, and
-// waits for it to end (at most limit seconds, then ends it).
+// waits for it to end (at most limit seconds, then ends it). The member
+// answers OK to every message box it shows (a listing's "Done", a profile),
+// as soon as it is there.
 DriverRun RunDriver(const std::string& exe, const std::vector<std::string>& args, double limit,
                     const std::string& outPath, HANDLE began) {
     DriverRun run;
@@ -157,8 +181,17 @@ DriverRun RunDriver(const std::string& exe, const std::vector<std::string>& args
                        &info)) {
         run.started = true;
         CloseHandle(info.hThread);
-        const DWORD waited =
-            WaitForSingleObject(info.hProcess, plat::win32::ToMilliseconds(limit));
+        std::vector<HWND> answered;
+        DWORD waited = WAIT_TIMEOUT;
+        while (waited == WAIT_TIMEOUT && Now() - run.began < limit) {
+            waited = WaitForSingleObject(info.hProcess, 20);
+            for (HWND box : WindowsOf(info.dwProcessId, "#32770")) {
+                if (std::find(answered.begin(), answered.end(), box) != answered.end()) continue;
+                answered.push_back(box);
+                PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            }
+        }
+        run.boxes = static_cast<int>(answered.size());
         run.seconds = Now() - run.began;
         if (waited == WAIT_OBJECT_0) {
             run.ended = true;
@@ -252,28 +285,6 @@ DWORD WINAPI StrikeAtTheMoment(void* parameter) {
 }
 
 // ---- afk.exe -----------------------------------------------------------------
-
-struct Search {
-    DWORD pid;
-    const char* cls;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK Collect(HWND w, LPARAM p) {
-    auto* s = reinterpret_cast<Search*>(p);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(w, &owner);
-    char cls[64] = {};
-    GetClassNameA(w, cls, sizeof cls);
-    if (owner == s->pid && lstrcmpiA(cls, s->cls) == 0 && IsWindowVisible(w)) s->found.push_back(w);
-    return TRUE;
-}
-
-std::vector<HWND> WindowsOf(DWORD pid, const char* cls) {
-    Search s{pid, cls, {}};
-    EnumWindows(Collect, reinterpret_cast<LPARAM>(&s));
-    return s.found;
-}
 
 bool Eventually(const std::function<bool()>& condition, double seconds) {
     const double until = Now() + seconds;
@@ -396,7 +407,8 @@ private:
             DriverRun run = Drive(call, w, "clean");
             cleanCalls_.push_back(run.seconds);
             if (options_.verbose)
-                std::printf("  %-18s %s\n", call.routine, Seconds(run.seconds).c_str());
+                std::printf("  %-18s %s, %d boxes: [%s]\n", call.routine,
+                            Seconds(run.seconds).c_str(), run.boxes, run.out.c_str());
             if (!run.ended || run.status != driver::kExitOk) continue;  // failed already
             if (call.clean) {
                 const std::string expected = Fill(call.clean, w);
@@ -482,7 +494,7 @@ private:
         std::vector<std::pair<double, double>> spans;  // each call's start and end
         int callsAfter = 0;
         const std::size_t first =
-            plan.call > kCallsBeforeTheFault ? plan.call - kCallsBeforeTheFault : 0;
+            Calls()[plan.call].needsPrevious && plan.call > 0 ? plan.call - 1 : plan.call;
         for (std::size_t i = first; i < Calls().size(); ++i) {
             const Call& call = Calls()[i];
             DriverRun run = Drive(call, w, name, i == plan.call ? began : nullptr);
