@@ -89,6 +89,7 @@ std::string Signature(const Routine& routine) {
         if (i) s += ", ";
         s += KindName(routine.kinds[i]);
     }
+    if (routine.repeatsLast && !routine.kinds.empty()) s += " ...";
     return s + ")";
 }
 
@@ -241,16 +242,23 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
                       "\" (aoldrv --routines lists the routines)");
     }
     const std::size_t given = args.size() - i;
-    if (given != routine->kinds.size()) {
-        throw BadCall(std::string(routine->name) + " takes " +
-                      std::to_string(routine->kinds.size()) +
-                      (routine->kinds.size() == 1 ? " argument " : " arguments ") +
-                      Signature(*routine) + ", not " + std::to_string(given));
+    const std::size_t fixed = routine->kinds.size();
+    if (routine->repeatsLast && fixed > 0) {
+        if (given < fixed - 1) {
+            throw BadCall(std::string(routine->name) + " takes at least " +
+                          std::to_string(fixed - 1) +
+                          (fixed - 1 == 1 ? " argument " : " arguments ") +
+                          Signature(*routine) + ", not " + std::to_string(given));
+        }
+    } else if (given != fixed) {
+        throw BadCall(std::string(routine->name) + " takes " + std::to_string(fixed) +
+                      (fixed == 1 ? " argument " : " arguments ") + Signature(*routine) +
+                      ", not " + std::to_string(given));
     }
     std::vector<Value> values;
     for (std::size_t k = 0; k < given; ++k) {
-        values.push_back(ParseValue(*routine, k, routine->kinds[k], args[i + k],
-                                    options.escapes));
+        const Kind kind = k < fixed ? routine->kinds[k] : routine->kinds.back();
+        values.push_back(ParseValue(*routine, k, kind, args[i + k], options.escapes));
     }
 
     std::unique_ptr<Session> session = StartSession(options);

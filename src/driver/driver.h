@@ -60,6 +60,7 @@ public:
     std::int32_t NumberAt(std::size_t i) const { return values_.at(i).number; }
     Hwnd WindowAt(std::size_t i) const { return values_.at(i).window; }
     bool FlagAt(std::size_t i) const { return values_.at(i).flag; }
+    std::size_t Count() const { return values_.size(); }
 
 private:
     std::vector<Value> values_;
@@ -88,6 +89,9 @@ struct Routine {
     const char* name;
     std::vector<Kind> kinds;
     Adapter run;
+    // The last kind stands for any number of arguments, none included
+    // (ToolbarMenuPick ICON KEY ...).
+    bool repeatsLast = false;
 };
 
 // The tables, one per subsystem.

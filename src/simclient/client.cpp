@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/codepage.h"
 #include "platform/messages.h"
+#include "simclient/member_lookups.h"
+#include "simclient/preferences.h"
+#include "simclient/toolbar_menus.h"
 
 namespace aol::simclient {
 
@@ -79,6 +83,10 @@ Client::Client(Host& host, const Fixture& fixture)
                             std::intptr_t lp) { return Handle(w, m, wp, lp); });
     BuildFrame();
     mail_ = std::make_unique<MailPart>(host_, *this, fixture.mail);
+    toolbarMenus_ = std::make_unique<ToolbarMenus>(host_, *this);
+    lookups_ = std::make_unique<MemberLookups>(host_, *this);
+    preferences_ = std::make_unique<Preferences>(host_, *this);
+    features_ = {toolbarMenus_.get(), lookups_.get(), preferences_.get()};
 
     // Build the client windows, then bring them to the front from the last
     // to the first, so that the area lists them in the fixture's order
@@ -485,8 +493,43 @@ void Client::OnKeywordEnter() {
         }
         return;
     }
-    // Any other keyword: nothing this client knows how to open.
+    // Any other keyword: a part may know it.
+    for (Feature* feature : features_)
+        if (feature->OnKeyword(keyword)) return;
 }
+
+bool Client::Control(const std::string& verb, const std::string& rest) {
+    for (Feature* feature : features_)
+        if (feature->Control(verb, rest)) return true;
+    return false;
+}
+
+std::string TakeControlWord(std::string& rest) {
+    std::string word;
+    if (!rest.empty() && rest[0] == '"') {
+        std::size_t close = rest.find('"', 1);
+        if (close == std::string::npos) {
+            word = rest.substr(1);
+            rest.clear();
+        } else {
+            word = rest.substr(1, close - 1);
+            rest = rest.substr(close + 1);
+            if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+        }
+        return word;
+    }
+    std::size_t space = rest.find(' ');
+    if (space == std::string::npos) {
+        word = rest;
+        rest.clear();
+    } else {
+        word = rest.substr(0, space);
+        rest = rest.substr(space + 1);
+    }
+    return word;
+}
+
+Ansi ControlText(const std::string& utf8) { return ToAnsi(FromUtf8(utf8)); }
 
 void Client::OpenMemberWindow(RoomState& room) {
     int selected = host_.ListSelection(room.list);
@@ -525,6 +568,10 @@ std::optional<std::intptr_t> Client::Handle(Hwnd window, std::uint32_t message,
     if (auto handled = im_->Handle(window, message, wParam, lParam)) return handled;
     if (mail_) {
         if (auto handled = mail_->Handle(window, message, wParam, lParam)) return handled;
+    }
+    for (Feature* feature : features_) {
+        if (std::optional<std::intptr_t> handled = feature->Handle(window, message, wParam, lParam))
+            return handled;
     }
     switch (message) {
     case msg::WM_CHAR:

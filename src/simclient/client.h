@@ -55,6 +55,12 @@ constexpr std::int32_t kAbout = 502;
 // Link prefixes that open a chat room by name.
 extern const char* const kRoomLinkPrefixes[3];
 
+// Parts of the client in files of their own (feature.h).
+class Feature;
+class ToolbarMenus;   // toolbar_menus.h
+class MemberLookups;  // member_lookups.h
+class Preferences;    // preferences.h
+
 class Client {
 public:
     Client(Host& host, const Fixture& fixture);
@@ -129,6 +135,14 @@ public:
     void SetOpenDelay(double seconds) { openDelay_ = seconds; }
     void SetClosedRooms(std::vector<ClosedRoom> rooms) { closed_ = std::move(rooms); }
     void SetLinkRoomMembers(std::vector<Ansi> names) { linkMembers_ = std::move(names); }
+
+    // ---- Parts in files of their own
+    ToolbarMenus& Menus() { return *toolbarMenus_; }
+    MemberLookups& Lookups() { return *lookups_; }
+    Preferences& Prefs() { return *preferences_; }
+    // A command of aolsim.exe's control channel that the parts may know
+    // (UTF-8). True when one of them did it.
+    bool Control(const std::string& verb, const std::string& rest);
 
     // ---- Instant messages (im.h)
     ImWindows& Im() { return *im_; }
@@ -212,6 +226,12 @@ private:
     std::uint32_t nextMemberId_ = 1;
     std::vector<Hwnd> toolbarIcons_;
     std::unique_ptr<MailPart> mail_;
+    // The parts in files of their own, and all of them in the order they see
+    // messages (after the mail).
+    std::unique_ptr<ToolbarMenus> toolbarMenus_;
+    std::unique_ptr<MemberLookups> lookups_;
+    std::unique_ptr<Preferences> preferences_;
+    std::vector<Feature*> features_;
 };
 
 // Lower-case hex of bytes, two digits a byte.

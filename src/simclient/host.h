@@ -39,6 +39,8 @@ enum class Kind {
     ComboBox,   // a combo box with an edit part (see Host::ComboEdit)
     CheckBox,   // a check box
     Button,     // a push button
+    Dialog,     // a top-level window of the client's own, owned by the frame
+                // (its "_AOL_Modal" dialogs)
 };
 
 using Handler = std::function<std::optional<std::intptr_t>(
@@ -104,6 +106,15 @@ public:
                                const Ansi& text) = 0;
     virtual void AppendSeparator(MenuHandle menu) = 0;
     virtual void SetMenu(Hwnd frame, MenuHandle menu) = 0;
+
+    // ---- Pop-up menus (the toolbar's): a menu to be shown on its own, its
+    // entries appended as to the menu bar's menus. ShowPopupMenu shows it at
+    // the window `at` once the caller has returned, as the window manager's
+    // menu loop does, driven by keys; chosen then gets the command id of the
+    // entry chosen, or 0 when the menu closed without a choice.
+    virtual MenuHandle CreatePopupMenu() = 0;
+    virtual void ShowPopupMenu(MenuHandle menu, Hwnd at,
+                               std::function<void(std::int32_t)> chosen) = 0;
 
     // ---- Clock and deferred work
     virtual double Now() = 0;  // seconds, only goes forward

@@ -592,9 +592,13 @@ void MailPart::Deliver(Hwnd window, const SentMail& mail) {
 
 Hwnd MailPart::ShowError(const Ansi& text) {
     if (error_.window == 0 || !host_.Exists(error_.window)) {
-        error_.window = host_.Create(Kind::MdiChild, "AOL Child", "Error", client_.ClientArea());
+        // Made whole before it is captioned, its view with its text: a
+        // program in another process that finds the window by its caption
+        // finds the view there and reads the whole text.
+        error_.window = host_.Create(Kind::MdiChild, "AOL Child", "", client_.ClientArea());
         error_.view = host_.Create(Kind::RichView, "_AOL_View", text, error_.window);
         host_.Create(Kind::Icon, "_AOL_Icon", "OK", error_.window);
+        host_.SetText(error_.window, "Error");
     } else {
         host_.SetText(error_.view, text);
     }

@@ -15,6 +15,7 @@
 
 #include "client/keyword.h"
 #include "platform/messages.h"
+#include "simclient/mail.h"
 
 namespace aol::faults {
 namespace {
@@ -60,6 +61,16 @@ void OpenMemberWindow(Scene& s) {
 void ShowClientBox(Scene&) { OpenRoom2(u"Full House"); }
 
 void HideRoom(Scene& s) { s.desk.SetVisible(s.client().Room(), false); }
+
+// The client's "Error" window listing three refused recipients.
+void ShowErrorWindow(Scene& s) {
+    s.client().Mail().ShowError(simclient::MailPart::ErrorText(
+        {{"Gone Guy", "Not a known member"}, {"*", "Not a valid screen name"},
+         {"Old Name", "Not a known member"}}));
+}
+
+// A screen name the client knows no member by, for the alive check.
+void UnknownName(Scene& s) { s.client().Mail().AddUnknownScreenName("Gone Guy"); }
 
 void FormOnTop(Scene& s) { s.desk.PlaceInZOrder(s.form, msg::HWND_TOPMOST); }
 
@@ -136,6 +147,21 @@ const std::vector<Call>& RepresentativeCalls() {
         {"IMsOnFor", "demo", {T(u"Bob")}},
         {"IMsOffFor", "demo", {T(u"Bob")}},
 
+        // ---- Member lookups: a profile shown, the master's label, a name
+        // the client refuses, the Error window read.
+        {"ProfileCheck", "demo", {T(u"Bob")}},
+        {"MasterCheck", "demo", {}},
+        {"AliveCheck", "demo", {T(u"Gone Guy")}, UnknownName},
+        {"ErrorCount", "demo", {}, ShowErrorWindow},
+        {"ErrorName", "demo", {N(3)}, ShowErrorWindow},
+
+        // ---- Toolbar menus and the mail preferences.
+        {"ToolbarMenuPick", "demo", {N(10), N(msg::VK_UP)}},
+        {"Icon3MenuDown5", "demo", {}},
+        {"Icon3MenuDown4", "demo", {}},
+        {"Icon3MenuDown2", "demo", {}},
+        {"Icon3MenuUpRight", "demo", {}},
+        {"SetMailPrefs", "demo", {}},
         // ---- Mail: the "mailbox" fixture has the mailbox (five, three and
         // two entries, one a repeat) and the saved-mail window (four, one a
         // repeat); "open-mail" an open mail in front.

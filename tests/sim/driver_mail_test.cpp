@@ -128,7 +128,10 @@ TEST(DriverMailTest, WalksOnAWindowTheDriverMakesShowTheirRemovalsInTheTranscrip
 TEST(DriverMailTest, WriteMailReachesTheClient) {
     Outcome o = Drive({"-e", "--transcript", "WriteMail", "Bob, Ann", "Hi", "two\\r\\nlines"});
     EXPECT_EQ(o.status, kExitOk) << o.err;
-    EXPECT_EQ(o.out, "mail-window: Write Mail\nmail-send: Bob, Ann\\tHi\\ttwo\\r\\nlines\n");
+    // The transcript has the client's second after the call: the mail went.
+    EXPECT_EQ(o.out,
+              "mail-window: Write Mail\nmail-send: Bob, Ann\\tHi\\ttwo\\r\\nlines\n"
+              "mail-sent: Bob, Ann\n");
     EXPECT_EQ(Drive({"WriteMail", "Bob", "Hi"}).status, kExitBadCall);
 }
 

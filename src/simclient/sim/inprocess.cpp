@@ -65,6 +65,8 @@ Hwnd SimHost::Create(Kind kind, const std::string& className, const Ansi& captio
                                         BehaviourOf(kind), proc);
     if (kind == Kind::ComboBox)
         desktop_.CreateWindow(pid_, "Edit", "", window, sim::Behaviour::Edit, proc);
+    // A dialog of the client's own comes up in front of the other windows.
+    if (kind == Kind::Dialog) desktop_.BringToFront(window);
     return window;
 }
 
@@ -229,6 +231,27 @@ void SimHost::AppendSeparator(MenuHandle menu) { desktop_.AppendSeparator(menu);
 
 void SimHost::SetMenu(Hwnd frame, MenuHandle menu) {
     if (Mine(frame)) desktop_.SetMenu(frame, menu);
+}
+
+MenuHandle SimHost::CreatePopupMenu() { return desktop_.CreateMenu(); }
+
+void SimHost::ShowPopupMenu(MenuHandle menu, Hwnd at,
+                            std::function<void(std::int32_t)> chosen) {
+    // The menu shows once the message that led here has been handled, as the
+    // real menu loop runs from the client's own message loop.
+    std::weak_ptr<bool> alive = alive_;
+    sim::Desktop* desktop = &desktop_;
+    sim::Pid pid = pid_;
+    desktop_.After(0, [alive, desktop, pid, menu, at, chosen] {
+        auto a = alive.lock();
+        if (!a || !*a || !desktop->ProcessAlive(pid)) return;
+        const sim::Desktop::Rect place = desktop->Position(at);
+        desktop->ShowPopupMenu(pid, menu, Point{place.x, place.y + place.cy},
+                               [alive, chosen](std::int32_t id) {
+                                   auto still = alive.lock();
+                                   if (still && *still && chosen) chosen(id);
+                               });
+    });
 }
 
 double SimHost::Now() { return desktop_.Now(); }

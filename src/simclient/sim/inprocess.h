@@ -54,6 +54,9 @@ public:
     void AppendSubmenu(MenuHandle menu, MenuHandle submenu, const Ansi& text) override;
     void AppendSeparator(MenuHandle menu) override;
     void SetMenu(Hwnd frame, MenuHandle menu) override;
+    MenuHandle CreatePopupMenu() override;
+    void ShowPopupMenu(MenuHandle menu, Hwnd at,
+                       std::function<void(std::int32_t)> chosen) override;
     double Now() override;
     void Later(double delay, std::function<void()> action) override;
 

@@ -157,7 +157,8 @@ bool RunCommand(HWND control, const std::string& command) {
         return true;
     }
     if (auto mail = aol::simclient::RunMailCommand(client, verb, rest)) return *mail;
-    return false;
+    // The commands of the client's other parts in files of their own.
+    return client.Control(verb, rest);
 }
 
 LRESULT CALLBACK ControlProc(HWND h, UINT m, WPARAM w, LPARAM l) {

@@ -89,6 +89,57 @@ LRESULT CALLBACK SubclassProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     return g_host->Route(h, m, w, l, original, kOriginal);
 }
 
+// Client classes first used by a window of a part in a file of its own
+// ("_AOL_Edit", "_AOL_View", ...): registered when first needed as a
+// superclass of the standard control the window's kind stands for, unless
+// already registered. The standard procedure behind each, by class atom.
+std::map<ATOM, WNDPROC>* g_lateSupers = nullptr;
+
+LRESULT CALLBACK LateSuperProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    WNDPROC original = nullptr;
+    if (g_lateSupers) {
+        auto it = g_lateSupers->find(static_cast<ATOM>(GetClassLongPtrA(h, GCW_ATOM)));
+        if (it != g_lateSupers->end()) original = it->second;
+    }
+    if (!original) return DefWindowProcA(h, m, w, l);
+    if (!g_host) return CallWindowProcA(original, h, m, w, l);
+    return g_host->Route(h, m, w, l, original, kOriginal);
+}
+
+const char* StandardBase(Kind kind) {
+    switch (kind) {
+    case Kind::RichView:
+    case Kind::RichEntry: return "EDIT";
+    case Kind::ListBox: return "LISTBOX";
+    case Kind::ComboBox: return "COMBOBOX";
+    case Kind::Icon:
+    case Kind::CheckBox: return "BUTTON";
+    case Kind::Static:
+    case Kind::Glyph: return "STATIC";
+    default: return nullptr;
+    }
+}
+
+void EnsureSuperclass(HINSTANCE instance, const char* name, Kind kind) {
+    const char* base = StandardBase(kind);
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    if (!base || GetClassInfoExA(instance, name, &wc)) return;
+    wc = WNDCLASSEXA{};
+    wc.cbSize = sizeof wc;
+    if (!GetClassInfoExA(nullptr, base, &wc)) return;
+    static std::map<ATOM, WNDPROC> originals;
+    g_lateSupers = &originals;
+    WNDPROC original = wc.lpfnWndProc;
+    wc.lpfnWndProc = LateSuperProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = name;
+    wc.style |= CS_DBLCLKS;
+    wc.style &= ~static_cast<UINT>(CS_GLOBALCLASS);
+    ATOM atom = RegisterClassExA(&wc);
+    if (atom) originals[atom] = original;
+}
+
 // The client's "America Online" box: a dialog of its own rather than
 // MessageBoxA, whose buttons Wine makes from a template of several and then
 // deletes over a few milliseconds, so that a key posted to its first
@@ -341,6 +392,17 @@ Hwnd Win32Host::Create(Kind kind, const std::string& className, const Ansi& capt
         if (h) kinds_[h] = kind;
         return FromH(h);
     }
+    case Kind::Dialog: {
+        RegisterOwn(instance_, cls, PlainProc, COLOR_BTNFACE);
+        RECT place{};
+        if (frame_) GetWindowRect(frame_, &place);
+        h = CreateWindowExA(WS_EX_DLGMODALFRAME, cls, caption.c_str(),
+                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_VISIBLE,
+                            place.left + 120, place.top + 90, 380, 300, frame_, nullptr,
+                            instance_, nullptr);
+        if (h) kinds_[h] = kind;
+        return FromH(h);
+    }
     case Kind::Plain:
         RegisterOwn(instance_, cls, PlainProc, COLOR_BTNFACE);
         break;
@@ -372,6 +434,7 @@ Hwnd Win32Host::Create(Kind kind, const std::string& className, const Ansi& capt
         style |= BS_PUSHBUTTON | WS_TABSTOP;
         break;
     }
+    EnsureSuperclass(instance_, cls, kind);
     h = CreateWindowExA(exStyle, cls, caption.c_str(), style, 0, 0, 10, height ? height : 10,
                         parentH, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)),
                         instance_, nullptr);
@@ -538,6 +601,28 @@ void Win32Host::SetMenu(Hwnd frame, MenuHandle menu) {
     DrawMenuBar(ToH(frame));
 }
 
+MenuHandle Win32Host::CreatePopupMenu() { return FromM(::CreatePopupMenu()); }
+
+void Win32Host::ShowPopupMenu(MenuHandle menu, Hwnd at,
+                              std::function<void(std::int32_t)> chosen) {
+    // The menu loop is modal: it runs from the client's own message loop,
+    // once whoever sent or posted the message that led here is answered.
+    HMENU popup = ToM(menu);
+    HWND anchor = ToH(at);
+    Later(0, [this, popup, anchor, chosen] {
+        RECT place{};
+        if (!GetWindowRect(anchor, &place) && frame_) GetWindowRect(frame_, &place);
+        SetForegroundWindow(frame_);
+        const UINT flags = TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD |
+                           TPM_NONOTIFY;
+        const BOOL id = TrackPopupMenu(popup, flags, place.left, place.bottom, 0, frame_,
+                                       nullptr);
+        // As the window manager asks, so that the next menu opens cleanly.
+        PostMessageA(frame_, WM_NULL, 0, 0);
+        if (chosen) chosen(static_cast<std::int32_t>(id));
+    });
+}
+
 double Win32Host::Now() {
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
@@ -639,7 +724,7 @@ void Win32Host::Layout(HWND parent) {
     if (iconWidth < 16) iconWidth = 16;
     const int listWidth = hasList ? 140 : 0;
     const int left = w - listWidth - 8;
-    int iconX = 4, stackY = 4;
+    int iconX = 4, stackY = 4, boxY = 10, labelY = 40;
     for (HWND c : children) {
         auto k = kinds_.find(c);
         if (k == kinds_.end()) continue;
@@ -671,13 +756,15 @@ void Win32Host::Layout(HWND parent) {
             break;
         case Kind::Static:
             if (hasList) MoveWindow(c, w - listWidth, h - 58, listWidth - 4, 20, TRUE);
-            else MoveWindow(c, 8, 40, w - 80, 20, TRUE);
+            else MoveWindow(c, 8, labelY, w - 80, 20, TRUE);
+            labelY += 24;  // several labels one under another
             break;
         case Kind::Glyph:
             MoveWindow(c, w - 56, 8, 48, 24, TRUE);
             break;
         case Kind::CheckBox:
-            MoveWindow(c, 8, 10, 200, 22, TRUE);
+            MoveWindow(c, 8, boxY, w - 16 > 200 ? w - 16 : 200, 22, TRUE);
+            boxY += 26;  // several check boxes one under another
             break;
         default:
             MoveWindow(c, 4, stackY, left, 24, TRUE);
