@@ -280,8 +280,9 @@ public:
     Screen ScreenSettings() const;
     void SetScreen(const Screen& screen);
     // A minimized window's area reads as the system parks it, at
-    // (-32000, -32000) with a minimized title bar's size; moving it changes
-    // only where it will be restored (Position()).
+    // (-32000, -32000) with a minimized title bar's size, and the seam's
+    // moves leave it there; Position() keeps where it will be restored.
+    // ShowWindowAs minimizes and restores it.
     bool Minimized(Hwnd window) const;
     void SetMinimized(Hwnd window, bool minimized);
 

@@ -141,7 +141,7 @@ std::optional<FileSystem::Resolved> FileSystem::Resolve(const Ansi& given,
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         Ansi piece = pieces[i];
         const bool last = i + 1 == pieces.size();
-        if (last) {
+        if (last && piece.find_first_of("*?") == std::string::npos) {
             while (!piece.empty() && (piece.back() == '.' || piece.back() == ' ') &&
                    piece != "." && piece != "..") {
                 piece.pop_back();

@@ -5,8 +5,8 @@
 // as a separator, "." and ".." resolved, and a path without a drive or a
 // leading separator taken relative to the current folder. Names are matched
 // without regard to letter case (in the ANSI code page) and keep the case
-// they were made with; trailing dots and spaces of the last part are
-// dropped, as Windows does. A new file system holds the drive C: with the
+// they were made with; trailing dots and spaces of the last part (unless it
+// is a pattern) are dropped, as Windows does. A new file system holds the drive C: with the
 // folder C:\WINDOWS, and its current folder is C:\.
 //
 // The rules the system applies, and so these:

@@ -166,6 +166,7 @@ bool PlaceWindow(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
     sim::Desktop& desk = Desk();
     if (!desk.Exists(window)) return false;
     if ((flags & msg::SWP_NOZORDER) == 0) desk.PlaceInZOrder(window, insertAfter);
+    if (desk.Minimized(window)) return true;  // the system keeps it parked
     sim::Desktop::Rect rect = desk.Position(window);
     if ((flags & msg::SWP_NOMOVE) == 0) {
         rect.x = x;
