@@ -20,14 +20,7 @@ const Text kWelcome = u"Welcome, ";
 
 }  // namespace
 
-Hwnd FindChatRoom() {
-    Hwnd area = FindClientArea();
-    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
-         child = FindChildAfter(area, child, cls::kChild)) {
-        if (LooksLikeChatRoom(child)) return child;
-    }
-    return 0;
-}
+Hwnd FindChatRoom() { return FindClientWindow(LooksLikeChatRoom); }
 
 Hwnd FindConversationView(Hwnd room) { return FindNthChild(room, cls::kRichText, 1); }
 Hwnd FindEntryBox(Hwnd room) { return FindNthChild(room, cls::kRichText, 2); }
@@ -43,16 +36,15 @@ void ChatSend(const Text& text) {
 }
 
 Text GetScreenName() {
-    Hwnd area = FindClientArea();
-    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
-         child = FindChildAfter(area, child, cls::kChild)) {
-        Text caption = GetCaption(child);
-        if (caption.compare(0, kWelcome.size(), kWelcome) != 0) continue;
-        std::size_t bang = caption.find(u'!', kWelcome.size());
-        if (bang == Text::npos) return caption.substr(kWelcome.size());
-        return caption.substr(kWelcome.size(), bang - kWelcome.size());
-    }
-    return Text();
+    Text caption;
+    const Hwnd welcome = FindClientWindow([&](Hwnd child) {
+        caption = GetCaption(child);
+        return caption.compare(0, kWelcome.size(), kWelcome) == 0;
+    });
+    if (welcome == 0) return Text();
+    const std::size_t bang = caption.find(u'!', kWelcome.size());
+    if (bang == Text::npos) return caption.substr(kWelcome.size());
+    return caption.substr(kWelcome.size(), bang - kWelcome.size());
 }
 
 }  // namespace aol

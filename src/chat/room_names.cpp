@@ -14,6 +14,40 @@
 namespace aol {
 namespace {
 
+// Reads size bytes at address; a read that fails leaves the buffer zero.
+void ReadOrZero(ProcessHandle process, std::uint32_t address, unsigned char* buffer,
+                std::size_t size) {
+    std::memset(buffer, 0, size);
+    if (!plat::ReadClientMemory(process, address, buffer, size)) std::memset(buffer, 0, size);
+}
+
+// Reads an entry's screen name as ReadEntryName does; false, with the empty
+// name, when the list did not answer LB_GETITEMDATA (it has gone, or the
+// client did not handle the message within the wait limit).
+bool ReadName(ProcessHandle process, Hwnd roomList, std::int32_t index, Text* name) {
+    name->clear();
+    std::intptr_t data = 0;
+    if (!SendChecked(roomList, msg::LB_GETITEMDATA, static_cast<std::uintptr_t>(index), 0,
+                     &data)) {
+        return false;
+    }
+    const std::uint32_t entry = static_cast<std::uint32_t>(data);
+
+    unsigned char address[4];
+    ReadOrZero(process, entry + kEntryMemberOffset, address, sizeof address);
+    const std::uint32_t member = static_cast<std::uint32_t>(address[0]) |
+                                 static_cast<std::uint32_t>(address[1]) << 8 |
+                                 static_cast<std::uint32_t>(address[2]) << 16 |
+                                 static_cast<std::uint32_t>(address[3]) << 24;
+
+    unsigned char bytes[kMemberNameBytes];
+    ReadOrZero(process, member + kMemberNameOffset, bytes, sizeof bytes);
+    std::size_t length = 0;
+    while (length < sizeof bytes && bytes[length] != 0) ++length;
+    *name = FromAnsi(Ansi(reinterpret_cast<const char*>(bytes), length));
+    return true;
+}
+
 // The client's process opened for reading its room list records, for the
 // length of one call. Reading is the one right asked for: the routines never
 // delete, re-permit or take over the process, and asking for more can make
@@ -37,7 +71,10 @@ public:
 
     bool Opened() const { return process_ != 0; }
     std::int32_t Count() const { return count_; }
-    Text Name(std::int32_t index) const { return ReadEntryName(process_, list_, index); }
+    // False when the list did not answer for the entry.
+    bool Name(std::int32_t index, Text* name) const {
+        return ReadName(process_, list_, index, name);
+    }
     void Close() {
         if (process_ != 0) plat::CloseProcess(process_);
         process_ = 0;
@@ -49,19 +86,16 @@ private:
     std::int32_t count_ = 0;
 };
 
-// Reads size bytes at address; a read that fails leaves the buffer zero.
-void ReadOrZero(ProcessHandle process, std::uint32_t address, unsigned char* buffer,
-                std::size_t size) {
-    std::memset(buffer, 0, size);
-    if (!plat::ReadClientMemory(process, address, buffer, size)) std::memset(buffer, 0, size);
-}
-
 // Appends the room's names to a list (LB_ADDSTRING) or combo box
 // (CB_ADDSTRING) of the program.
 void AddNames(const RoomReader& reader, Hwnd target, std::uint32_t addMessage,
               bool includeSelf) {
     for (std::int32_t i = 0; i < reader.Count(); ++i) {
-        const Text name = reader.Name(i);
+        Text name;
+        // A list that stops answering (the client has gone or hangs) ends
+        // the listing: the names of the rest could not be read, and empty
+        // items in their place would be garbage.
+        if (!reader.Name(i, &name)) return;
         if (!includeSelf && name == GetScreenName()) continue;
         const Ansi bytes = ToAnsi(name);
         // A refused item (LB_ERR, LB_ERRSPACE) is skipped.
@@ -72,21 +106,9 @@ void AddNames(const RoomReader& reader, Hwnd target, std::uint32_t addMessage,
 }  // namespace
 
 Text ReadEntryName(ProcessHandle process, Hwnd roomList, std::int32_t index) {
-    const std::uint32_t entry = static_cast<std::uint32_t>(
-        Send(roomList, msg::LB_GETITEMDATA, static_cast<std::uintptr_t>(index), 0));
-
-    unsigned char address[4];
-    ReadOrZero(process, entry + kEntryMemberOffset, address, sizeof address);
-    const std::uint32_t member = static_cast<std::uint32_t>(address[0]) |
-                                 static_cast<std::uint32_t>(address[1]) << 8 |
-                                 static_cast<std::uint32_t>(address[2]) << 16 |
-                                 static_cast<std::uint32_t>(address[3]) << 24;
-
-    unsigned char name[kMemberNameBytes];
-    ReadOrZero(process, member + kMemberNameOffset, name, sizeof name);
-    std::size_t length = 0;
-    while (length < sizeof name && name[length] != 0) ++length;
-    return FromAnsi(Ansi(reinterpret_cast<const char*>(name), length));
+    Text name;
+    ReadName(process, roomList, index, &name);
+    return name;
 }
 
 void AddRoomToList(Hwnd listBox, bool includeSelf) {
@@ -108,7 +130,8 @@ void IgnoreByName(const Text& screenName) {
     if (!reader.Opened()) return;
     const Text wanted = LowerCase(screenName);
     for (std::int32_t i = 0; i < reader.Count(); ++i) {
-        const Text name = reader.Name(i);
+        Text name;
+        if (!reader.Name(i, &name)) return;  // the client stopped answering
         if (LowerCase(name) != wanted || name == GetScreenName()) continue;
         reader.Close();
         IgnoreByIndex(i);

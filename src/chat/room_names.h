@@ -25,7 +25,9 @@ Text ReadEntryName(ProcessHandle process, Hwnd roomList, std::int32_t index);
 // Adds the screen name of every entry, in the room list's order, at the end
 // of a list box of the program; the member's own name (compared with its
 // case) only when includeSelf is true. The list box is not emptied first; an
-// item the list box refuses is skipped.
+// item the list box refuses is skipped. When the room list stops answering
+// part way (the client has gone or hangs), the listing stops there: only the
+// names read before are added.
 void AddRoomToList(Hwnd listBox, bool includeSelf);
 
 // The same into a combo box of the program; afterwards the combo box shows
@@ -34,7 +36,7 @@ void AddRoomToCombo(Hwnd comboBox, bool includeSelf);
 
 // Ignores the first member whose screen name equals the given one without
 // regard to letter case, never the member themself: hands the entry's index
-// to IgnoreByIndex.
+// to IgnoreByIndex. Stops looking when the room list stops answering.
 void IgnoreByName(const Text& screenName);
 
 }  // namespace aol

@@ -62,20 +62,16 @@ std::int32_t AnnounceRoomCount() {
     return count;
 }
 
-Hwnd FindMemberWindow() {
-    Hwnd area = FindClientArea();
-    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
-         child = FindChildAfter(area, child, cls::kChild)) {
-        if (LooksLikeMemberWindow(child)) return child;
-    }
-    return 0;
-}
+Hwnd FindMemberWindow() { return FindClientWindow(LooksLikeMemberWindow); }
 
 void IgnoreByIndex(std::int32_t index) {
     if (index < 0 || index > RoomCount() - 1) return;
     Hwnd list = FindRoomList(FindChatRoom());
     if (list == 0) return;
-    Send(list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0);
+    // A client that did not take the selection is not double-clicked: the
+    // member window it opened would be that of whichever entry was selected.
+    if (!SendChecked(list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0, nullptr))
+        return;
     Post(list, msg::WM_LBUTTONDBLCLK, 0, 0);
 
     Hwnd member = 0;

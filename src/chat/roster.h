@@ -28,8 +28,9 @@ std::int32_t AnnounceRoomCount();
 Hwnd FindMemberWindow();
 
 // Opens the member window for the room list entry at index (from 0), ticks
-// its check box and closes it. An index outside the list does nothing. Ends
-// at ClientWaitLimit when the window never shows or the box never ticks.
+// its check box and closes it. An index outside the list does nothing, and
+// so does a client that does not take the selection (it has gone or hangs).
+// Ends at ClientWaitLimit when the window never shows or the box never ticks.
 void IgnoreByIndex(std::int32_t index);
 
 }  // namespace aol

@@ -40,16 +40,22 @@ void Pause(std::int32_t seconds) {
 
 Text GetCaption(Hwnd window) {
     if (window == 0) return Text();
-    int length = plat::CaptionLength(window);
+    const int length = plat::CaptionLength(window);
     if (length <= 0) return Text();
-    return plat::ReadCaption(window, length + 1);
+    // A caption longer than any text read is read as that long.
+    const int most = static_cast<int>(plat::kMostTextChars);
+    return plat::ReadCaption(window, (length < most ? length : most) + 1);
+}
+
+bool ReadText(Hwnd control, Text* text) {
+    if (text != nullptr) text->clear();
+    return control != 0 && plat::ReadWholeText(control, text, ClientWaitLimit());
 }
 
 Text GetText(Hwnd control) {
-    std::intptr_t length = 0;
-    if (!SendChecked(control, msg::WM_GETTEXTLENGTH, 0, 0, &length) || length <= 0)
-        return Text();
-    return plat::SendGetText(control, static_cast<int>(length) + 1, ClientWaitLimit());
+    Text text;
+    ReadText(control, &text);
+    return text;
 }
 
 Text GetListText(Hwnd list) {

@@ -15,7 +15,14 @@ namespace aol {
 void Pause(std::int32_t seconds);
 
 Text GetCaption(Hwnd window);
+// The control's text, taken whole (see plat::ReadWholeText): a text that
+// changes under the read is read again, and one that cannot be read whole
+// gives the empty text, never a cut one.
 Text GetText(Hwnd control);
+// The same, telling a text that was read (true, also when empty) from one
+// that was not: no control, no answer in time, or never still long enough
+// to be read whole (false, *text empty).
+bool ReadText(Hwnd control, Text* text);
 Text GetListText(Hwnd list);
 void SetText(Hwnd control, const Text& text);
 void StayOnTop(Hwnd window);

@@ -28,6 +28,15 @@ Hwnd FindNthChild(Hwnd parent, const char* className, int n) {
     return found;
 }
 
+Hwnd FindClientWindow(const std::function<bool(Hwnd)>& test) {
+    const Hwnd area = FindClientArea();
+    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
+         child = FindChildAfter(area, child, cls::kChild)) {
+        if (test(child)) return child;
+    }
+    return 0;
+}
+
 bool SendChecked(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam, std::intptr_t* result) {
     std::intptr_t answer = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/types.h"
 
@@ -38,6 +39,11 @@ Hwnd FindChild(Hwnd parent, const char* className);
 Hwnd FindChildAfter(Hwnd parent, Hwnd after, const char* className);
 // Counted lookup: the n-th (from 1) direct child of a class, or 0.
 Hwnd FindNthChild(Hwnd parent, const char* className, int n);
+
+// The first of the client area's client windows ("AOL Child"), in the window
+// manager's order, for which test holds; 0 when none does or the client is
+// not there.
+Hwnd FindClientWindow(const std::function<bool(Hwnd)>& test);
 
 // Sends a message to a client window, waiting at most ClientWaitLimit for
 // the client to handle it. Returns the answer, or 0 when the window is gone

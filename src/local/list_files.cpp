@@ -1,7 +1,5 @@
 #include "local/list_files.h"
 
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "client/settings.h"
@@ -13,20 +11,16 @@ namespace aol {
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
-// Room beyond an item's announced length, so the answer never overruns.
-constexpr std::size_t kItemSlack = 16;
 
-// The messages of a list box or a combo box.
+// The messages of a list box or a combo box, and the seam's read of one
+// entry.
 struct Control {
     std::uint32_t count;
-    std::uint32_t textLength;
-    std::uint32_t text;
     std::uint32_t add;
+    bool (*read)(Hwnd, int, Text*, double);
 };
-constexpr Control kListBox{msg::LB_GETCOUNT, msg::LB_GETTEXTLEN, msg::LB_GETTEXT,
-                           msg::LB_ADDSTRING};
-constexpr Control kComboBox{msg::CB_GETCOUNT, msg::CB_GETLBTEXTLEN, msg::CB_GETLBTEXT,
-                            msg::CB_ADDSTRING};
+const Control kListBox{msg::LB_GETCOUNT, msg::LB_ADDSTRING, plat::ListGetText};
+const Control kComboBox{msg::CB_GETCOUNT, msg::CB_ADDSTRING, plat::ComboGetText};
 
 bool Ask(Hwnd window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
          std::intptr_t* answer) {
@@ -40,26 +34,10 @@ std::int32_t ItemCount(Hwnd control, const Control& kind) {
     return static_cast<std::int32_t>(count);
 }
 
-// The item at a position; false when the control has no such item.
+// The item at a position; false when the control has no such item or it
+// could not be read whole.
 bool ItemAt(Hwnd control, const Control& kind, std::int32_t index, Text* item) {
-    item->clear();
-    if (index < 0) return false;
-    std::intptr_t length = 0;
-    if (!Ask(control, kind.textLength, static_cast<std::uintptr_t>(index), 0, &length) ||
-        length < 0) {
-        return false;
-    }
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1 + kItemSlack, '\0');
-    std::intptr_t copied = 0;
-    if (!Ask(control, kind.text, static_cast<std::uintptr_t>(index),
-             reinterpret_cast<std::intptr_t>(buffer.data()), &copied) ||
-        copied < 0) {
-        return false;
-    }
-    buffer.back() = '\0';
-    const std::size_t n = std::min(static_cast<std::size_t>(copied), std::strlen(buffer.data()));
-    *item = FromAnsi(Ansi(buffer.data(), n));
-    return true;
+    return kind.read(control, index, item, ClientWaitLimit());
 }
 
 void AddItem(Hwnd control, const Control& kind, const Text& item) {
@@ -204,7 +182,8 @@ void LoadItems(const Text& path, Hwnd control, const Control& kind) {
 }  // namespace
 
 void SaveTextBox(Hwnd textBox, const Text& path) {
-    const Text text = plat::ReadCaption(textBox, plat::CaptionLength(textBox) + 1);
+    Text text;  // a text that cannot be read is the empty text
+    plat::ReadWholeText(textBox, &text, ClientWaitLimit());
     FileWriter file(path);
     file.Line(text);
 }

@@ -42,17 +42,64 @@ bool SendToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam, std::intptr_t* result,
                  double timeoutSeconds);
 
-// Text-carrying messages, with the code-page conversion done here.
-// WM_GETTEXT with a buffer of bufferChars characters (terminator included).
+// ---- Texts read from windows ---------------------------------------------
+//
+// The reading rules are one piece of code for both implementations
+// (text_reads.cpp), above one raw call each implementation provides.
+
+// Longest text, in characters, any read takes: a window that announces a
+// longer one is read as if it announced this many.
+constexpr std::size_t kMostTextChars = std::size_t{16} << 20;
+
+// What came back from a message that fills a buffer with text (WM_GETTEXT,
+// LB_GETTEXT, CB_GETLBTEXT).
+struct TextReply {
+    bool answered = false;     // the window exists and handled it in time
+    std::intptr_t result = 0;  // the message's own answer (a count, LB_ERR)
+    bool wide = false;         // chars holds UTF-16, else bytes holds ANSI bytes
+    Ansi bytes;                // the buffer up to its first zero
+    Text chars;                // the same for a wide send
+    // Units that came back before the terminator.
+    std::size_t Units() const { return wide ? chars.size() : bytes.size(); }
+};
+
+// The raw call: sends message with wParam and, as lParam, a zeroed buffer of
+// bufferUnits units (bytes, or UTF-16 characters when wide), waiting at most
+// timeoutSeconds, and gives back what the window manager left in it (never
+// more than bufferUnits units). No conversion of its own: a wide send to an
+// ANSI window comes back converted by the window manager with the system's
+// ANSI code page, and under Wine an ANSI LB_GETTEXT to another process's list
+// comes back in UTF-16.
+TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                      std::size_t bufferUnits, bool wide, double timeoutSeconds);
+
+// The system's ANSI code page (not always Windows-1252): the window
+// manager's conversion of a window's bytes to UTF-16, and back.
+Ansi WideToSystemAnsi(const Text& wide);
+Text SystemAnsiToWide(const Ansi& bytes);
+
+// WM_GETTEXT with a buffer of bufferChars characters (terminator included):
+// at most bufferChars - 1 characters of the start of the window's text.
 Text SendGetText(Hwnd window, int bufferChars, double timeoutSeconds);
+// The window's whole text: WM_GETTEXTLENGTH, then WM_GETTEXT with room to
+// spare, then a fresh WM_GETTEXTLENGTH that must agree with what was read
+// (or, for a window whose lengths never agree with its text, the same text
+// read twice in a row); read again, a bounded number of times, when the text
+// changed under the read. False, with *text empty, when the window did not
+// answer or its text could not be read whole: a text cut by a change is
+// never given.
+bool ReadWholeText(Hwnd window, Text* text, double timeoutSeconds);
 // WM_SETTEXT with wParam 0. False when the window does not exist or did not
 // handle it within timeoutSeconds.
 bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds);
-// LB_GETTEXTLEN then LB_GETTEXT for one entry of a list. Returns false when
-// the list has no such entry (LB_ERR). Never overruns its buffer, also when
-// the entry grows between the two messages, and reads the text right whether
-// the list answers in the ANSI code page or in UTF-16.
+// LB_GETTEXTLEN then LB_GETTEXT (sent wide) for one entry of a list. Returns
+// false when the list has no such entry (LB_ERR), did not answer, or the
+// entry could not be read whole. Reads an entry that grew past its buffer
+// again with its new length.
 bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds);
+// The same for an entry of a combo box's list (CB_GETLBTEXTLEN, then
+// CB_GETLBTEXT sent wide).
+bool ComboGetText(Hwnd combo, int index, Text* text, double timeoutSeconds);
 
 // Queues a message for the window's thread and returns at once. A window of
 // 0 gets nothing.

@@ -43,10 +43,11 @@ inline std::string FreshLogPath(const std::string& name) {
 // Waits until the log holds the whole line, or timeoutMs passes.
 inline bool LogHasLine(const std::string& log, const std::string& line,
                        unsigned timeoutMs = 5000) {
-    const ULONGLONG until = GetTickCount64() + timeoutMs;
+    // The difference of two tick counts stays right across their wrap.
+    const DWORD began = GetTickCount();
     for (;;) {
         if (ReadWholeFile(log).find(line + "\n") != std::string::npos) return true;
-        if (GetTickCount64() > until) return false;
+        if (GetTickCount() - began > timeoutMs) return false;
         Sleep(20);
     }
 }

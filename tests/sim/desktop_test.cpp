@@ -3,6 +3,7 @@
 // process memory and the list-reading call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -333,7 +334,8 @@ TEST_F(DesktopTest, ListGetTextReadsAnEntryAndRefusesAMissingOne) {
 }
 
 // The entry lengthens each time its length is asked, after answering: the
-// text read is longer than the length first given.
+// text read is longer than the length first given, and still fits the room
+// the read leaves.
 TEST_F(DesktopTest, ListGetTextSurvivesAnEntryThatGrowsBetweenTheTwoMessages) {
     Hwnd list = 0;
     int asked = 0;
@@ -354,41 +356,147 @@ TEST_F(DesktopTest, ListGetTextSurvivesAnEntryThatGrowsBetweenTheTwoMessages) {
     ASSERT_TRUE(plat::ListGetText(list, 0, &text, 1.0));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(text, T("Guest") + Text(200, u'x'));
+    EXPECT_EQ(desk->BufferOverruns(), 0);
 }
 
-// A list that answers in UTF-16 (a wide window) is read right too: also a
-// one-character entry, and one with a zero byte inside a character.
-TEST_F(DesktopTest, ListGetTextReadsAWideAnswer) {
+// An entry that grows past all the room between its length and its read
+// would run past the buffer on Windows (the desktop counts it); it is read
+// again with its new length, and an entry that never stops growing past the
+// room is not read at all rather than read cut.
+TEST_F(DesktopTest, ListGetTextReadsAgainAnEntryThatOutgrewItsBuffer) {
+    Hwnd list = desk->CreateWindow(client, "_AOL_Listbox", "", frame, Behaviour::ListBox);
+    desk->Items(list) = {{"Guest", 0}};
+    int reads = 0;
+    bool always = false;  // grows before every read, or before the first only
+    desk->HookMessages(list, [&](std::uint32_t m, std::uintptr_t) {
+        if (m != msg::LB_GETTEXT) return;
+        ++reads;
+        Ansi& entry = desk->Items(list)[0].text;
+        if (reads == 1 && !always) entry += Ansi(1000, 'x');
+        if (always) entry += Ansi(3 * entry.size() + 1000, 'y');
+    });
+    Text text;
+    ASSERT_TRUE(plat::ListGetText(list, 0, &text, 1.0));
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(text, T("Guest") + Text(1000, u'x'));
+    EXPECT_EQ(desk->BufferOverruns(), 1);
+
+    reads = 0;
+    always = true;
+    EXPECT_FALSE(plat::ListGetText(list, 0, &text, 1.0));
+    EXPECT_EQ(text, Text());
+    EXPECT_EQ(reads, 4) << "a bounded number of reads";
+}
+
+// A list whose procedure works in UTF-16, of another process: read right
+// whether the window manager converts an ANSI read of it (Windows) or hands
+// the UTF-16 answer over as it is (Wine), since the read is wide. Characters
+// the code page lacks come back as "?", as from every other text.
+TEST_F(DesktopTest, ListGetTextReadsAUtf16List) {
     const std::u16string cases[] = {u"\u00C5sa \u20AC", u"\u20AC", u"\u20AC\u0100",
                                     u"\u0100\u0100\u0100"};
-    for (const std::u16string& wide : cases) {
-        Hwnd list = desk->CreateWindow(
-            client, "_AOL_Listbox", "", frame, Behaviour::ListBox,
-            [&](Hwnd, std::uint32_t m, std::uintptr_t wp,
-                std::intptr_t lp) -> std::optional<std::intptr_t> {
-                if (wp != 0) return msg::LB_ERR;
-                if (m == msg::LB_GETTEXTLEN) return static_cast<std::intptr_t>(wide.size());
-                if (m == msg::LB_GETTEXT) {
-                    auto* out = reinterpret_cast<unsigned char*>(lp);
-                    for (std::size_t i = 0; i <= wide.size(); ++i) {
-                        char16_t c = i < wide.size() ? wide[i] : 0;
-                        out[2 * i] = static_cast<unsigned char>(c & 0xFF);
-                        out[2 * i + 1] = static_cast<unsigned char>(c >> 8);
+    for (bool wine : {false, true}) {
+        desk->SetUtf16ListAnswers(wine);
+        for (const std::u16string& wide : cases) {
+            SCOPED_TRACE(ToUtf8(wide) + (wine ? " (Wine)" : ""));
+            Hwnd list = desk->CreateWindow(
+                client, "_AOL_Listbox", "", frame, Behaviour::ListBox,
+                [&](Hwnd, std::uint32_t m, std::uintptr_t wp,
+                    std::intptr_t lp) -> std::optional<std::intptr_t> {
+                    if (wp != 0) return msg::LB_ERR;
+                    if (m == msg::LB_GETTEXTLEN) return static_cast<std::intptr_t>(wide.size());
+                    if (m == msg::LB_GETTEXT) {
+                        auto* out = reinterpret_cast<char16_t*>(lp);
+                        std::copy(wide.begin(), wide.end(), out);
+                        out[wide.size()] = u'\0';
+                        return static_cast<std::intptr_t>(wide.size());
                     }
-                    return static_cast<std::intptr_t>(wide.size());
-                }
-                return std::nullopt;
-            });
-        Text text;
-        ASSERT_TRUE(plat::ListGetText(list, 0, &text, 1.0)) << ToUtf8(wide);
-        EXPECT_EQ(text, wide) << ToUtf8(wide);
+                    return std::nullopt;
+                });
+            desk->SetUnicode(list, true);
+            Text text;
+            ASSERT_TRUE(plat::ListGetText(list, 0, &text, 1.0));
+            EXPECT_EQ(text, FromAnsi(ToAnsi(wide)));
+        }
     }
-    // A one-byte ANSI entry stays ANSI.
-    Hwnd ansi = desk->CreateWindow(client, "_AOL_Listbox", "", frame, Behaviour::ListBox);
-    desk->Items(ansi) = {{"\x95", 0}};
-    Text text;
-    ASSERT_TRUE(plat::ListGetText(ansi, 0, &text, 1.0));
-    EXPECT_EQ(text, u"\u2022");
+}
+
+// What an ANSI read of such a list gets: under Wine the UTF-16 bytes (so
+// the reads never send it), from Windows the converted bytes.
+TEST_F(DesktopTest, AnAnsiReadOfAUtf16ListOfAnotherProcess) {
+    Hwnd list = desk->CreateWindow(client, "_AOL_Listbox", "", frame, Behaviour::ListBox);
+    desk->Items(list) = {{"Ab\x95", 0}};
+    desk->SetUnicode(list, true);
+    plat::TextReply reply = plat::SendForText(list, msg::LB_GETTEXT, 0, 16, false, 1.0);
+    ASSERT_TRUE(reply.answered);
+    EXPECT_EQ(reply.bytes, "Ab\x95");
+    EXPECT_EQ(reply.result, 3);
+    desk->SetUtf16ListAnswers(true);
+    reply = plat::SendForText(list, msg::LB_GETTEXT, 0, 16, false, 1.0);
+    ASSERT_TRUE(reply.answered);
+    EXPECT_EQ(reply.bytes, "A") << "the UTF-16 answer: 'A', then a zero byte";
+    reply = plat::SendForText(list, msg::LB_GETTEXT, 0, 16, true, 1.0);
+    EXPECT_EQ(reply.chars, u"Ab\u2022");
+    // The program's own lists are not touched by Wine's rule.
+    Hwnd own = desk->CreateWindow(desk->ProgramPid(), "ListBox", "", 0, Behaviour::ListBox);
+    desk->Items(own) = {{"Ab", 0}};
+    desk->SetUnicode(own, true);
+    EXPECT_EQ(plat::SendForText(own, msg::LB_GETTEXT, 0, 16, false, 1.0).bytes, "Ab");
+}
+
+// On a system whose ANSI code page is not Windows-1252, a list entry is read
+// wide (widened by the window manager with that page), turned back into the
+// client's bytes with the same page and decoded as every other text, so it
+// reads as a caption or a text of the same bytes does.
+TEST_F(DesktopTest, AListEntryAndACaptionAgreeUnderAnotherCodePage) {
+    ASSERT_TRUE(desk->SetAnsiCodePage(1251));
+    EXPECT_FALSE(desk->SetAnsiCodePage(437));
+    EXPECT_EQ(desk->AnsiCodePage(), 1251u);
+    Ansi every;
+    for (int b = 1; b < 256; ++b) every.push_back(static_cast<char>(b));
+    const Ansi chat = "\x95\xF7\x95 \xE5\x83k \xB2 \x8B\xAD\x9B \xC0\xFF";
+    for (const Ansi& bytes : {every, chat}) {
+        Hwnd list = desk->CreateWindow(client, "_AOL_Listbox", "", frame, Behaviour::ListBox);
+        desk->Items(list) = {{bytes, 0}};
+        Hwnd label = desk->CreateWindow(client, "_AOL_Static", bytes, frame);
+        Text entry;
+        ASSERT_TRUE(plat::ListGetText(list, 0, &entry, 1.0));
+        EXPECT_EQ(entry, FromAnsi(bytes));
+        EXPECT_EQ(entry, plat::ReadCaption(label, plat::CaptionLength(label) + 1));
+        Text text;
+        ASSERT_TRUE(plat::ReadWholeText(label, &text, 1.0));
+        EXPECT_EQ(entry, text);
+    }
+    // The window manager did widen with the Cyrillic page.
+    Hwnd list = desk->CreateWindow(client, "_AOL_Listbox", "", frame, Behaviour::ListBox);
+    desk->Items(list) = {{"\xC0\x95", 0}};
+    EXPECT_EQ(plat::SendForText(list, msg::LB_GETTEXT, 0, 8, true, 1.0).chars, u"\u0410\u2022");
+    EXPECT_EQ(plat::WideToSystemAnsi(u"\u0410\u00C0"), "\xC0?");
+    EXPECT_EQ(plat::SystemAnsiToWide("\xC0\x98"), u"\u0410\u0098");
+}
+
+// A hook runs just before each message to its window, not inside itself,
+// and no more once removed.
+TEST_F(DesktopTest, HooksRunBeforeEachMessageOfTheirWindow) {
+    Hwnd w = desk->CreateWindow(client, "_AOL_Edit", "one", frame, Behaviour::Edit);
+    Hwnd other = desk->CreateWindow(client, "_AOL_Edit", "", frame, Behaviour::Edit);
+    std::vector<std::uint32_t> seen;
+    int id = desk->HookMessages(w, [&](std::uint32_t m, std::uintptr_t) {
+        seen.push_back(m);
+        desk->SetWindowText(w, "two");
+        std::intptr_t r = 0;
+        desk->Send(w, msg::WM_GETTEXTLENGTH, 0, 0, &r, 1.0);  // not hooked again
+    });
+    std::intptr_t length = 0;
+    desk->Send(other, msg::WM_GETTEXTLENGTH, 0, 0, &length, 1.0);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(plat::SendGetText(w, 10, 1.0), T("two"));
+    desk->Post(w, msg::WM_CHAR, 'x', 0);
+    desk->DoEvents();
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{msg::WM_GETTEXT, msg::WM_CHAR}));
+    desk->Unhook(id);
+    desk->Send(w, msg::WM_GETTEXTLENGTH, 0, 0, &length, 1.0);
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 // ---- Clock and timers

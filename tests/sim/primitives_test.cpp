@@ -196,6 +196,32 @@ TEST_F(Primitives, AHungClientDoesNotFreezeTheProgram) {
     EXPECT_TRUE(said.empty());
 }
 
+// ---- The client windows
+
+// Only the client area's own "AOL Child" windows are tried, in the window
+// manager's order, and the walk stops at the first that passes.
+TEST_F(Primitives, FindClientWindowGivesTheFirstClientWindowThatPasses) {
+    desk->CreateWindow(client, "_AOL_Static", "Lobby", area);       // not a client window
+    Hwnd outer = AddChild("Outer");
+    desk->CreateWindow(client, "AOL Child", "Lobby", outer);        // a grandchild
+    Hwnd lobby = AddChild("Lobby");
+    Hwnd second = AddChild("Lobby");
+    std::vector<Hwnd> tried;
+    const auto isLobby = [&](Hwnd w) {
+        tried.push_back(w);
+        return desk->WindowText(w) == "Lobby";
+    };
+    EXPECT_EQ(FindClientWindow(isLobby), lobby);
+    EXPECT_EQ(tried, (std::vector<Hwnd>{outer, lobby}));
+    desk->BringToFront(second);
+    EXPECT_EQ(FindClientWindow(isLobby), second);
+    EXPECT_EQ(FindClientWindow([](Hwnd) { return false; }), 0u);
+    desk->DestroyWindow(area);
+    tried.clear();
+    EXPECT_EQ(FindClientWindow(isLobby), 0u);
+    EXPECT_TRUE(tried.empty());
+}
+
 // ---- The chat room
 
 TEST_F(Primitives, FindsTheFirstChildThatLooksLikeAChatRoom) {

@@ -185,6 +185,56 @@ TEST_F(RoomNames, AnItemTheListRefusesIsSkipped) {
     EXPECT_EQ(Texts(picky), (std::vector<Ansi>{"JoeSmith", "Ann", "Bo"}));
 }
 
+// ---- The client ending or hanging part way through a listing
+
+struct Stop {
+    const char* what;
+    Desktop::Fault fault;
+    bool combo;
+};
+
+class ListingStops : public RoomNames, public ::testing::WithParamInterface<Stop> {};
+
+TEST_P(ListingStops, AtTheEntryThatIsNotReadWithNothingAddedForTheRest) {
+    const Stop& c = GetParam();
+    Start("JoeSmith", {"Ann", "Bo", "Cy", "Dee"}, 0);  // JoeSmith, Ann, Bo, Cy, Dee
+    // Messages: the count, then each entry's item data; the third entry's
+    // is the fourth.
+    desk->InjectFault(aol->Pid(), c.fault, 4);
+    const double began = desk->Now();
+    const Hwnd target = c.combo ? combo : list;
+    if (c.combo) {
+        AddRoomToCombo(combo, true);
+    } else {
+        AddRoomToList(list, true);
+    }
+    EXPECT_TRUE(desk->Faults().fired);
+    EXPECT_EQ(Texts(target), (std::vector<Ansi>{"JoeSmith", "Ann"}));
+    if (c.combo) {
+        EXPECT_EQ(desk->WindowText(combo), "JoeSmith");
+    }
+    EXPECT_LE(desk->Now() - began, ClientWaitLimit() + 1.0);
+    EXPECT_EQ(desk->OpenProcessHandles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ListingStops,
+    ::testing::Values(Stop{"ListEnds", Desktop::Fault::End, false},
+                      Stop{"ListHangs", Desktop::Fault::Hang, false},
+                      Stop{"ComboEnds", Desktop::Fault::End, true},
+                      Stop{"ComboHangs", Desktop::Fault::Hang, true}),
+    [](const ::testing::TestParamInfo<Stop>& p) { return std::string(p.param.what); });
+
+TEST_F(RoomNames, IgnoreByNameStopsLookingWhenTheClientStopsAnswering) {
+    Start("JoeSmith", {"Ann", "Bo", "Cy", "Dee"}, 0);
+    desk->InjectFault(aol->Pid(), Desktop::Fault::Hang, 3);  // at Ann's item data
+    const double began = desk->Now();
+    IgnoreByName(u"dee");
+    EXPECT_LE(desk->Now() - began, ClientWaitLimit() + 1.0);
+    EXPECT_EQ(desk->Faults().messages, 3);  // nothing asked after the first give-up
+    EXPECT_EQ(desk->OpenProcessHandles(), 0);
+}
+
 // ---- Ignoring by name
 
 struct ByName {

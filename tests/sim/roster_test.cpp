@@ -199,6 +199,32 @@ TEST_F(Roster, AnAlreadyTickedBoxIsNotClicked) {
     EXPECT_EQ(FindMemberWindow(), 0u);
 }
 
+TEST_F(Roster, AClientThatDoesNotTakeTheSelectionIsNotDoubleClicked) {
+    // Bob's entry is selected; the client hangs at the selection of Ann's.
+    // Double-clicking anyway would open Bob's member window once the client
+    // answers again, and the wait for it would run to the limit meanwhile.
+    Start(simclient::DemoFixture());  // Bob, JoeSmith, Ann, ZoeQ
+    std::intptr_t answer = 0;
+    ASSERT_TRUE(desk->Send(Client().RoomList(), msg::LB_SETCURSEL, 0, 0, &answer, 1.0));
+    desk->InjectFault(aol->Pid(), Desktop::Fault::Hang, 2);  // the count, then the selection
+    const double began = desk->Now();
+    IgnoreByIndex(2);
+    EXPECT_LE(desk->Now() - began, ClientWaitLimit() + 1.0);
+    desk->SetHung(aol->Pid(), false);
+    desk->Advance(1.0);
+    EXPECT_EQ(CountEvents("member-window "), 0);
+    EXPECT_EQ(Client().MemberWindow(), 0u);
+    EXPECT_TRUE(Client().Ignored().empty());
+}
+
+TEST_F(Roster, AClientEndingAtTheSelectionEndsTheCallAtOnce) {
+    Start(simclient::DemoFixture());
+    desk->InjectFault(aol->Pid(), Desktop::Fault::End, 2);
+    const double began = desk->Now();
+    IgnoreByIndex(2);
+    EXPECT_LT(desk->Now() - began, 0.5);
+}
+
 class LateClient : public Roster, public ::testing::WithParamInterface<double> {};
 
 TEST_P(LateClient, TheBoxEndsTickedAndIsNeverToggledBack) {

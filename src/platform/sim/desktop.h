@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/types.h"
 
 namespace aol::sim {
@@ -171,6 +172,46 @@ public:
     };
     const std::vector<Delivered>& Log() const;
     void ClearLog();
+    // Runs hook(message, wParam) just before each message sent or posted to the
+    // window is handled, so a test can change the window between two
+    // messages of one read. A hook is not run again from inside itself.
+    int HookMessages(Hwnd window,
+                     std::function<void(std::uint32_t message, std::uintptr_t wParam)> hook);
+    void Unhook(int hookId);
+
+    // ---- Text messages as the window manager carries them
+    // The system's ANSI code page: 1252 (the default) or 1251; any other
+    // page is refused (returns false, the page stays). The window manager
+    // converts a window's bytes with it where a text message crosses between
+    // an ANSI and a UTF-16 side.
+    bool SetAnsiCodePage(unsigned codePage);
+    unsigned AnsiCodePage() const;
+    Text SystemToWide(const Ansi& bytes) const;
+    Ansi WideToSystem(const Text& wide) const;  // "?" where the page lacks one
+    // A window whose procedure works in UTF-16 (default: ANSI, as windows of
+    // the simulated client are): the text buffers of WM_GETTEXT, LB_GETTEXT
+    // and CB_GETLBTEXT reach it as UTF-16; its built-in behaviour keeps its
+    // texts as bytes and widens them with the code page.
+    void SetUnicode(Hwnd window, bool unicode);
+    // Wine's way with another process's list: an ANSI LB_GETTEXT or
+    // CB_GETLBTEXT to a UTF-16 list of another process gets the list's
+    // UTF-16 answer as it is, two bytes a character (default: off, the
+    // window manager converts as Windows does).
+    void SetUtf16ListAnswers(bool on);
+    // A text-reading message (WM_GETTEXT, LB_GETTEXT, CB_GETLBTEXT) sent with
+    // a buffer of bufferUnits units (bytes, or UTF-16 characters when wide),
+    // converted between the sender's and the window's forms as the window
+    // manager does; a hung receiver costs the whole timeout, as Send.
+    plat::TextReply SendText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                             std::size_t bufferUnits, bool wide, double timeoutSeconds);
+    // Writes text as the answer into the buffer of a text-reading message
+    // (lParam), in the buffer's form and never past its end, as a list does
+    // for LB_GETTEXT; returns the text's length (the list's answer). A text
+    // too long for its buffer fills it, without a terminator, and is counted
+    // in BufferOverruns(): on Windows it would have run past the buffer. A
+    // buffer the desktop did not hand out gets the whole text.
+    std::intptr_t AnswerText(std::intptr_t lParam, const Ansi& text);
+    int BufferOverruns() const;
 
     // ---- Menus
     MenuHandle CreateMenu();
@@ -286,6 +327,34 @@ public:
     bool Minimized(Hwnd window) const;
     void SetMinimized(Hwnd window, bool minimized);
 
+    // ---- Faults of a process mid-call (desktop_faults.cpp)
+    // A fault run ends or hangs the client at its k-th message and checks
+    // what the program does then.
+    enum class Fault {
+        None,  // only count the messages
+        End,   // the process ends, as EndProcess: windows gone, memory unreadable
+        Hang,  // the process hangs, as SetHung: it stops answering, windows stay
+    };
+    // From now on counts the messages sent or posted to the windows of the
+    // process (from 1, afresh on every call). The at-th one brings the fault
+    // before it reaches the process: a send to the ended process fails at
+    // once, one to the hung process waits out its timeout; a post to the
+    // ended process fails, one to the hung process waits in its queue.
+    void InjectFault(Pid pid, Fault fault, int at);
+    void ClearFault();  // stops counting; the process stays as it is
+    struct FaultRecord {
+        int messages = 0;         // counted since InjectFault
+        bool fired = false;       // the fault came
+        double firedAt = -1;      // Now() when it came
+        // Sends to any hung process that gave up since InjectFault, and the
+        // simulated time they blocked their sender, in all and the first.
+        int givenUp = 0;
+        double givenUpSeconds = 0;
+        double firstGiveUpSeconds = 0;
+    };
+    FaultRecord Faults() const;
+    bool ProcessHung(Pid pid) const;
+
 private:
     // Logs a message and hands it to the window proc, then to the built-in
     // behaviour; 0 for a window that does not exist.
@@ -294,6 +363,12 @@ private:
                           bool posted);
     std::intptr_t DefaultHandling(Hwnd window, std::uint32_t message,
                                   std::uintptr_t wParam, std::intptr_t lParam);
+    void RunHooks(Hwnd window, std::uint32_t message, std::uintptr_t wParam);
+    // The fault run's share of the send and post paths (desktop_faults.cpp):
+    // counts a message to a window of the process, bringing the fault when
+    // its turn has come; notes a send that gave up on a hung receiver.
+    void CountMessageTo(Pid owner);
+    void NoteGiveUp(double seconds);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

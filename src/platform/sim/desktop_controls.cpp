@@ -21,8 +21,18 @@ std::intptr_t Desktop::DefaultHandling(Hwnd window, std::uint32_t message,
         return 1;
     }
     case msg::WM_GETTEXT: {
+        if (wParam == 0 || lParam == 0) return 0;
+        auto buffer = impl_->textBuffers.find(lParam);
+        if (buffer != impl_->textBuffers.end() && buffer->second.wide) {
+            // A buffer in UTF-16: the text widened with the code page.
+            const Text wide = SystemToWide(w->text);
+            auto* out = reinterpret_cast<char16_t*>(lParam);
+            const std::size_t n = std::min<std::size_t>(wide.size(), wParam - 1);
+            std::copy(wide.begin(), wide.begin() + static_cast<std::ptrdiff_t>(n), out);
+            out[n] = u'\0';
+            return static_cast<std::intptr_t>(n);
+        }
         char* out = reinterpret_cast<char*>(lParam);
-        if (wParam == 0 || out == nullptr) return 0;
         std::size_t n = std::min<std::size_t>(w->text.size(), wParam - 1);
         std::memcpy(out, w->text.data(), n);
         out[n] = '\0';
@@ -58,7 +68,7 @@ std::intptr_t Desktop::DefaultHandling(Hwnd window, std::uint32_t message,
         }
         case msg::LB_GETTEXT:
             if (!inRange(wParam)) return msg::LB_ERR;
-            return CopyWhole(w->items[wParam].text, lParam);
+            return AnswerText(lParam, w->items[wParam].text);
         case msg::LB_GETTEXTLEN:
             if (!inRange(wParam)) return msg::LB_ERR;
             return static_cast<std::intptr_t>(w->items[wParam].text.size());
@@ -108,7 +118,7 @@ std::intptr_t Desktop::DefaultHandling(Hwnd window, std::uint32_t message,
             return static_cast<std::intptr_t>(w->items.size());
         case msg::CB_GETLBTEXT:
             if (!inRange(wParam)) return msg::CB_ERR;
-            return CopyWhole(w->items[wParam].text, lParam);
+            return AnswerText(lParam, w->items[wParam].text);
         case msg::CB_GETLBTEXTLEN:
             if (!inRange(wParam)) return msg::CB_ERR;
             return static_cast<std::intptr_t>(w->items[wParam].text.size());

@@ -1,5 +1,6 @@
 // The simulated desktop: delivering sent and posted messages, a hung or
-// ended receiver, and the log of what every window received.
+// ended receiver, the hooks on a window's messages, and the log of what
+// every window received.
 #include "platform/sim/desktop_state.h"
 
 namespace aol::sim {
@@ -12,7 +13,9 @@ using namespace detail;
 std::intptr_t Desktop::Deliver(Hwnd window, std::uint32_t message,
                                std::uintptr_t wParam, std::intptr_t lParam,
                                bool posted) {
-    Impl::Window* w = impl_->Find(window);
+    if (impl_->Find(window) == nullptr) return 0;
+    RunHooks(window, message, wParam);
+    Impl::Window* w = impl_->Find(window);  // a hook may have closed it
     if (w == nullptr) return 0;
     impl_->log.push_back(Delivered{window, message, wParam, lParam, posted, impl_->now});
     if (w->proc) {
@@ -33,9 +36,15 @@ bool Desktop::Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     if (w == nullptr) return false;
     const Impl::Process* p = impl_->FindProcess(w->owner);
     if (p == nullptr || !p->alive) return false;
+    CountMessageTo(w->owner);  // may end the process or hang it
+    w = impl_->Find(window);
+    if (w == nullptr) return false;
+    p = impl_->FindProcess(w->owner);
+    if (p == nullptr || !p->alive) return false;
     if (p->hung) {
         // The sender stays blocked for the whole timeout, then gives up.
         if (timeoutSeconds > 0) impl_->now += timeoutSeconds;
+        NoteGiveUp(timeoutSeconds > 0 ? timeoutSeconds : 0);
         return false;
     }
     std::intptr_t r = Deliver(window, message, wParam, lParam, false);
@@ -49,9 +58,39 @@ bool Desktop::Post(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     if (w == nullptr) return false;
     Impl::Process* p = impl_->FindProcess(w->owner);
     if (p == nullptr || !p->alive) return false;
+    CountMessageTo(w->owner);  // may end the process or hang it
+    w = impl_->Find(window);
+    if (w == nullptr) return false;
+    p = impl_->FindProcess(w->owner);
+    if (p == nullptr || !p->alive) return false;
     p->queue.push_back(Impl::Queued{window, message, wParam, lParam, impl_->now});
     return true;
 }
+
+void Desktop::RunHooks(Hwnd window, std::uint32_t message, std::uintptr_t wParam) {
+    // Hooks may add or remove hooks: the ones to run are taken first, and
+    // each is looked up again before it runs.
+    std::vector<int> due;
+    for (const auto& [id, hook] : impl_->hooks)
+        if (hook.window == window && !hook.running) due.push_back(id);
+    for (int id : due) {
+        auto it = impl_->hooks.find(id);
+        if (it == impl_->hooks.end() || it->second.running) continue;
+        it->second.running = true;
+        std::function<void(std::uint32_t, std::uintptr_t)> action = it->second.action;
+        action(message, wParam);
+        it = impl_->hooks.find(id);
+        if (it != impl_->hooks.end()) it->second.running = false;
+    }
+}
+
+int Desktop::HookMessages(Hwnd window, std::function<void(std::uint32_t message, std::uintptr_t wParam)> hook) {
+    const int id = impl_->nextHook++;
+    impl_->hooks[id] = Impl::Hook{window, std::move(hook), false};
+    return id;
+}
+
+void Desktop::Unhook(int hookId) { impl_->hooks.erase(hookId); }
 
 const std::vector<Desktop::Delivered>& Desktop::Log() const { return impl_->log; }
 

@@ -47,16 +47,6 @@ inline bool SameClass(const std::string& a, const char* b) {
     return true;
 }
 
-// Copies text and a terminator to the receiver's buffer, as LB_GETTEXT and
-// CB_GETLBTEXT do: the caller has sized the buffer.
-inline std::intptr_t CopyWhole(const Ansi& text, std::intptr_t lParam) {
-    char* out = reinterpret_cast<char*>(lParam);
-    if (out == nullptr) return msg::LB_ERR;
-    std::memcpy(out, text.data(), text.size());
-    out[text.size()] = '\0';
-    return static_cast<std::intptr_t>(text.size());
-}
-
 }  // namespace detail
 
 struct Desktop::Impl {
@@ -79,6 +69,19 @@ struct Desktop::Impl {
         bool spaceDown = false;
         MenuHandle menu = 0;
         bool minimized = false;
+        bool unicode = false;
+    };
+
+    // The buffer of a text-reading message on its way through SendText.
+    struct TextBuffer {
+        std::size_t units = 0;
+        bool wide = false;
+    };
+
+    struct Hook {
+        Hwnd window = 0;
+        std::function<void(std::uint32_t, std::uintptr_t)> action;
+        bool running = false;
     };
 
     struct Queued {
@@ -137,6 +140,14 @@ struct Desktop::Impl {
 
     // Messages.
     std::vector<Delivered> log;
+    std::map<int, Hook> hooks;
+    int nextHook = 1;
+
+    // Text messages: the code page, the buffers handed out, Wine's rule.
+    unsigned codePage = 1252;
+    std::map<std::intptr_t, TextBuffer> textBuffers;
+    int overruns = 0;
+    bool utf16ListAnswers = false;
 
     // Menus (handles share the window handles' numbering).
     std::map<MenuHandle, std::vector<MenuItem>> menus;
@@ -172,6 +183,17 @@ struct Desktop::Impl {
     Screen screen;
 
     std::vector<ListItem> noItems;  // handed out for a window without a list
+
+    // The fault run (desktop_faults.cpp): the process counted, the fault and
+    // its message, and what has happened since.
+    struct FaultPlan {
+        Pid pid = 0;
+        Fault fault = Fault::None;
+        int at = 0;
+        bool counting = false;
+        FaultRecord record;
+    };
+    FaultPlan faultPlan;
 
     Window* Find(Hwnd h) {
         auto it = windows.find(h);

@@ -1,6 +1,8 @@
 // The platform seam on the simulated desktop: every call goes to
 // sim::Desktop::Current(), with texts converted to and from the ANSI code
-// page where they cross to the window manager.
+// page where they cross to the window manager. The text reads' rules are
+// shared with the Win32 layer (platform/text_reads.cpp); here is only their
+// raw call, which the desktop answers as the window manager does.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -20,24 +22,6 @@ sim::Desktop& Desk() { return sim::Desktop::Current(); }
 Ansi CutToBuffer(const Ansi& text, int bufferChars) {
     if (bufferChars <= 0) return Ansi();
     return text.substr(0, static_cast<std::size_t>(bufferChars - 1));
-}
-
-// Room beyond the announced length, so an entry that grows a little between
-// asking for its length and reading it still lands inside the buffer.
-constexpr std::size_t kListSlack = 256;
-constexpr int kListTries = 3;
-
-// True when the buffer holds n UTF-16 units and their terminator, none of
-// them zero: the answer of a list that speaks UTF-16. An ANSI answer of two
-// or more bytes never looks so (its terminator and the zeros after it make
-// a zero unit); one byte and its terminator do, and are taken as ANSI.
-bool LooksWide(const std::vector<char>& buffer, std::size_t n) {
-    if (n == 0 || (n + 1) * 2 > buffer.size()) return false;
-    if (n == 1 && buffer[1] == 0) return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (buffer[2 * i] == 0 && buffer[2 * i + 1] == 0) return false;
-    }
-    return buffer[2 * n] == 0 && buffer[2 * n + 1] == 0;
 }
 
 }  // namespace
@@ -86,20 +70,14 @@ bool SendToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     return Desk().Send(window, message, wParam, lParam, result, timeoutSeconds);
 }
 
-Text SendGetText(Hwnd window, int bufferChars, double timeoutSeconds) {
-    if (bufferChars <= 0 || !Desk().Exists(window)) return Text();
-    std::vector<char> buffer(static_cast<std::size_t>(bufferChars), '\0');
-    std::intptr_t copied = 0;
-    if (!Desk().Send(window, msg::WM_GETTEXT, static_cast<std::uintptr_t>(bufferChars),
-                     reinterpret_cast<std::intptr_t>(buffer.data()), &copied,
-                     timeoutSeconds)) {
-        return Text();
-    }
-    std::size_t n = std::min<std::size_t>(
-        static_cast<std::size_t>(std::max<std::intptr_t>(copied, 0)), buffer.size() - 1);
-    n = std::min(n, static_cast<std::size_t>(std::strlen(buffer.data())));
-    return FromAnsi(Ansi(buffer.data(), n));
+TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                      std::size_t bufferUnits, bool wide, double timeoutSeconds) {
+    return Desk().SendText(window, message, wParam, bufferUnits, wide, timeoutSeconds);
 }
+
+Ansi WideToSystemAnsi(const Text& wide) { return Desk().WideToSystem(wide); }
+
+Text SystemAnsiToWide(const Ansi& bytes) { return Desk().SystemToWide(bytes); }
 
 bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds) {
     const Ansi bytes = ToAnsi(text);
@@ -107,52 +85,6 @@ bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds) {
     return Desk().Send(window, msg::WM_SETTEXT, 0,
                        reinterpret_cast<std::intptr_t>(bytes.c_str()), &result,
                        timeoutSeconds);
-}
-
-bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
-    if (text != nullptr) text->clear();
-    if (index < 0) return false;
-    sim::Desktop& desk = Desk();
-    std::intptr_t length = 0;
-    if (!desk.Send(list, msg::LB_GETTEXTLEN, static_cast<std::uintptr_t>(index), 0,
-                   &length, timeoutSeconds) ||
-        length == msg::LB_ERR || length < 0) {
-        return false;
-    }
-    for (int attempt = 0; attempt < kListTries; ++attempt) {
-        // Big enough for the entry in UTF-16 too, with slack for growth.
-        const std::size_t chars = static_cast<std::size_t>(length) + 1;
-        std::vector<char> buffer(chars * 2 + kListSlack, '\0');
-        std::intptr_t answer = 0;
-        if (!desk.Send(list, msg::LB_GETTEXT, static_cast<std::uintptr_t>(index),
-                       reinterpret_cast<std::intptr_t>(buffer.data()), &answer,
-                       timeoutSeconds) ||
-            answer == msg::LB_ERR || answer < 0) {
-            return false;
-        }
-        const std::size_t n = static_cast<std::size_t>(answer);
-        const std::size_t ansiLength = static_cast<std::size_t>(
-            std::find(buffer.begin(), buffer.end(), '\0') - buffer.begin());
-        const bool wide = LooksWide(buffer, n);
-        const bool fits = wide || n < buffer.size();
-        if (!fits && attempt + 1 < kListTries) {
-            length = answer;  // the entry grew past the buffer: ask again
-            continue;
-        }
-        Text read;
-        if (wide) {
-            for (std::size_t i = 0; i < n; ++i) {
-                const auto lo = static_cast<unsigned char>(buffer[2 * i]);
-                const auto hi = static_cast<unsigned char>(buffer[2 * i + 1]);
-                read.push_back(static_cast<char16_t>(lo | (hi << 8)));
-            }
-        } else {
-            read = FromAnsi(Ansi(buffer.data(), std::min(n, ansiLength)));
-        }
-        if (text != nullptr) *text = read;
-        return true;
-    }
-    return false;
 }
 
 bool PostToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,

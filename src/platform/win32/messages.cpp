@@ -1,10 +1,11 @@
-// Sent and posted window messages, with the text-carrying ones converted
-// between the library's text and the ANSI code page. Messages to another
-// thread's windows are sent with a time limit, so a hung client cannot hang
-// the program.
+// Sent and posted window messages, the raw call of the text reads (the
+// reading rules are in platform/text_reads.cpp) and the system's code-page
+// conversion. Messages to another thread's windows are sent with a time
+// limit, so a hung client cannot hang the program.
 #include "platform/win32/win32.h"
 #include "platform/codepage.h"
 
+#include <new>
 #include <vector>
 
 
@@ -25,8 +26,9 @@ bool IsOwnThread(HWND window) {
 
 // Wine honours the time limit of an ANSI-sent WM_GETTEXTLENGTH or
 // LB_GETTEXTLEN to another process only once the receiver answers, so a hung
-// client would hang the program; sent wide, the limit holds. In the
-// single-byte ANSI code page both forms give the same count.
+// client would hang the program; sent wide, the limit holds. In a
+// single-byte ANSI code page both forms give the same count (the text reads
+// allow for a double-byte one).
 bool SendsWide(UINT message) {
     return message == WM_GETTEXTLENGTH || message == LB_GETTEXTLEN;
 }
@@ -53,17 +55,6 @@ bool SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
     return true;
 }
 
-// LB_GETTEXTLEN of one entry: the length in characters, or -1 for no such
-// entry or no answer.
-long ListTextLength(HWND list, int index, double timeoutSeconds) {
-    LRESULT length = 0;
-    if (!SendWithTimeout(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0,
-                         &length, timeoutSeconds, false))
-        return -1;
-    if (length < 0) return -1;  // LB_ERR: no such entry
-    return static_cast<long>(length);
-}
-
 }  // namespace
 
 bool SendToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
@@ -77,21 +68,62 @@ bool SendToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     return ok;
 }
 
-Text SendGetText(Hwnd window, int bufferChars, double timeoutSeconds) {
-    if (window == 0 || bufferChars <= 0) return Text();
-    // One byte more than announced, so the text is terminated even when the
-    // receiver fills the whole buffer without one.
-    std::vector<char> buffer(static_cast<std::size_t>(bufferChars) + 1, '\0');
-    LRESULT copied = 0;
-    if (!SendWithTimeout(ToHwnd(window), WM_GETTEXT,
-                         static_cast<WPARAM>(bufferChars),
-                         reinterpret_cast<LPARAM>(buffer.data()), &copied,
-                         timeoutSeconds, false))
-        return Text();
-    std::size_t length = 0;
-    const std::size_t most = static_cast<std::size_t>(bufferChars) - 1;
-    while (length < most && buffer[length] != '\0') ++length;
-    return FromAnsi(Ansi(buffer.data(), length));
+TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                      std::size_t bufferUnits, bool wide, double timeoutSeconds) {
+    TextReply reply;
+    reply.wide = wide;
+    if (window == 0 || bufferUnits == 0) return reply;
+    try {
+        // One unit more than announced, always zero, so the content ends
+        // even when the receiver fills the whole buffer without a terminator.
+        LRESULT answer = 0;
+        if (wide) {
+            std::vector<wchar_t> buffer(bufferUnits + 1, L'\0');
+            if (!SendWithTimeout(ToHwnd(window), message, static_cast<WPARAM>(wParam),
+                                 reinterpret_cast<LPARAM>(buffer.data()), &answer,
+                                 timeoutSeconds, true))
+                return reply;
+            std::size_t n = 0;
+            while (n < bufferUnits && buffer[n] != L'\0') ++n;
+            reply.chars.assign(reinterpret_cast<const char16_t*>(buffer.data()), n);
+        } else {
+            std::vector<char> buffer(bufferUnits + 1, '\0');
+            if (!SendWithTimeout(ToHwnd(window), message, static_cast<WPARAM>(wParam),
+                                 reinterpret_cast<LPARAM>(buffer.data()), &answer,
+                                 timeoutSeconds, false))
+                return reply;
+            std::size_t n = 0;
+            while (n < bufferUnits && buffer[n] != '\0') ++n;
+            reply.bytes.assign(buffer.data(), n);
+        }
+        reply.answered = true;
+        reply.result = static_cast<std::intptr_t>(answer);
+    } catch (const std::bad_alloc&) {
+        // No room for the buffer: the text is not read.
+        return TextReply{};
+    }
+    return reply;
+}
+
+Ansi WideToSystemAnsi(const Text& wide) {
+    if (wide.empty()) return Ansi();
+    const auto* in = reinterpret_cast<const wchar_t*>(wide.data());
+    const int units = static_cast<int>(wide.size());
+    const int size = ::WideCharToMultiByte(CP_ACP, 0, in, units, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return Ansi();
+    Ansi bytes(static_cast<std::size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, in, units, &bytes[0], size, nullptr, nullptr);
+    return bytes;
+}
+
+Text SystemAnsiToWide(const Ansi& bytes) {
+    if (bytes.empty()) return Text();
+    const int units = static_cast<int>(bytes.size());
+    const int size = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), units, nullptr, 0);
+    if (size <= 0) return Text();
+    std::vector<wchar_t> wide(static_cast<std::size_t>(size), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), units, wide.data(), size);
+    return Text(reinterpret_cast<const char16_t*>(wide.data()), wide.size());
 }
 
 bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds) {
@@ -101,50 +133,6 @@ bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds) {
     return SendWithTimeout(ToHwnd(window), WM_SETTEXT, 0,
                            reinterpret_cast<LPARAM>(bytes.c_str()), &answer,
                            timeoutSeconds, false);
-}
-
-bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
-    if (text != nullptr) text->clear();
-    HWND window = ToHwnd(list);
-    if (list == 0 || index < 0) return false;
-
-    // The entry is read as UTF-16 (sent with the wide message): Windows then
-    // converts an ANSI list's text itself, and Wine, which answers a list of
-    // another process in UTF-16 even to an ANSI sender, gives the same bytes.
-    // The buffer holds twice the announced length and more, so neither an
-    // ANSI nor a UTF-16 answer, nor one that grew a little after the length
-    // was asked, can overrun it; an answer that fills the whole buffer may
-    // be cut and is read again with its new length. Under Wine LB_GETTEXT to
-    // another process
-    // waits for a hung receiver whatever its time limit; the length query
-    // just before it, which does time out, keeps a hung list from being
-    // asked.
-    constexpr int kAttempts = 4;
-    constexpr std::size_t kSlack = 64;
-    long length = ListTextLength(window, index, timeoutSeconds);
-    if (length < 0) return false;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const std::size_t capacity = 2 * (static_cast<std::size_t>(length) + 1) + kSlack;
-        std::vector<wchar_t> buffer(capacity, L'\0');
-        LRESULT answer = 0;
-        if (!SendWithTimeout(window, LB_GETTEXT, static_cast<WPARAM>(index),
-                             reinterpret_cast<LPARAM>(buffer.data()), &answer,
-                             timeoutSeconds, true))
-            return false;
-        if (answer < 0) return false;  // the entry went away meanwhile
-        std::size_t read = 0;
-        while (read < capacity - 1 && buffer[read] != L'\0') ++read;
-        if (read < capacity - 1 || attempt == kAttempts - 1) {
-            if (text != nullptr)
-                text->assign(reinterpret_cast<const char16_t*>(buffer.data()), read);
-            return true;
-        }
-        // The entry grew past the buffer since its length was asked: ask again.
-        long again = ListTextLength(window, index, timeoutSeconds);
-        if (again < 0) return false;
-        length = again > static_cast<long>(read) ? again : static_cast<long>(read);
-    }
-    return false;
 }
 
 bool PostToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,

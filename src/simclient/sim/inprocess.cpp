@@ -1,5 +1,6 @@
 #include "simclient/sim/inprocess.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "platform/messages.h"
@@ -17,6 +18,21 @@ sim::Behaviour BehaviourOf(Kind kind) {
     case Kind::Button: return sim::Behaviour::Button;
     default: return sim::Behaviour::Plain;
     }
+}
+
+// Runs the client's deferred work from its own message loop: not once the
+// process has ended, and not while it is hung (the work waits until the
+// client answers again, as a real client's timers and posted work do).
+void RunFromClientLoop(sim::Desktop* desktop, sim::Pid pid, double delay,
+                       std::function<void()> action) {
+    desktop->After(delay, [desktop, pid, action] {
+        if (!desktop->ProcessAlive(pid)) return;
+        if (desktop->ProcessHung(pid)) {
+            RunFromClientLoop(desktop, pid, desktop->IdleStep(), action);
+            return;
+        }
+        action();
+    });
 }
 
 }  // namespace
@@ -137,14 +153,16 @@ void SimHost::ShowMessageBox(const Ansi& text) {
                                             std::intptr_t) -> std::optional<std::intptr_t> {
         if (m != msg::WM_COMMAND && m != msg::WM_CLOSE) return std::nullopt;
         Hwnd target = *box;
-        desktop->After(0, [desktop, pid, target] {
-            if (desktop->ProcessAlive(pid) && desktop->Exists(target))
-                desktop->DestroyWindow(target);
+        RunFromClientLoop(desktop, pid, 0, [desktop, target] {
+            if (desktop->Exists(target)) desktop->DestroyWindow(target);
         });
         return 0;
     };
+    // As the real box: an empty "Static" (the icon's place) before the one
+    // with the text.
     *box = desktop_.CreateWindow(pid_, "#32770", "America Online", 0,
                                  sim::Behaviour::Plain, proc);
+    desktop_.CreateWindow(pid_, "Static", "", *box, sim::Behaviour::Plain);
     desktop_.CreateWindow(pid_, "Static", text, *box, sim::Behaviour::Plain);
     desktop_.CreateWindow(pid_, "Button", "OK", *box, sim::Behaviour::Button);
 }
@@ -169,11 +187,9 @@ double SimHost::Now() { return desktop_.Now(); }
 
 void SimHost::Later(double delay, std::function<void()> action) {
     std::weak_ptr<bool> alive = alive_;
-    sim::Desktop* desktop = &desktop_;
-    sim::Pid pid = pid_;
-    desktop_.After(delay, [alive, desktop, pid, action] {
+    RunFromClientLoop(&desktop_, pid_, delay, [alive, action] {
         auto a = alive.lock();
-        if (a && *a && desktop->ProcessAlive(pid)) action();
+        if (a && *a) action();
     });
 }
 

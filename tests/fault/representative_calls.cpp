@@ -1,0 +1,224 @@
+// The fault run's representative calls: one per routine of the driver's
+// tables, on a fixture (and, where needed, a setup) where the routine does
+// its full work: a walk over a crowded room, a send that reaches its box, a
+// wait that finds the client's message box, ...
+//
+// An entry is {routine, fixture, arguments[, setup]}:
+//   {"IgnoreByName", "room23", {T(u"MEMBER20")}},
+//   {"GetText", "demo", {W(View)}, SayLines},
+// with T(text), N(number), F(flag) and W(window pick) for the arguments, of
+// the kinds the routine's driver entry names. A pick is a function of the
+// Scene (the desktop, the client, the program's form) giving the window;
+// the common ones are below. The setup runs before the call, with the wait
+// limit set; nothing it sends is counted.
+#include "fault/fault_run.h"
+
+#include "client/keyword.h"
+#include "platform/messages.h"
+#include "platform/sim/file_system.h"
+
+namespace aol::faults {
+namespace {
+
+// ---- Window picks -----------------------------------------------------------
+
+Hwnd Frame(Scene& s) { return s.client().Frame(); }
+Hwnd Area(Scene& s) { return s.client().ClientArea(); }
+Hwnd Welcome(Scene& s) { return s.client().WelcomeWindow(); }
+Hwnd Room(Scene& s) { return s.client().Room(); }
+Hwnd View(Scene& s) { return s.client().ConversationView(); }
+Hwnd Entry(Scene& s) { return s.client().EntryBox(); }
+Hwnd RoomList(Scene& s) { return s.client().RoomList(); }
+Hwnd MemberCheckBox(Scene& s) { return s.client().MemberCheckBox(); }
+Hwnd Form(Scene& s) { return s.form; }
+
+// The "OK" button of the client's "America Online" message box.
+Hwnd ClientBoxOk(Scene& s) {
+    const Ansi caption = "America Online";
+    const Ansi ok = "OK";
+    Hwnd box = s.desk.Find(0, 0, "#32770", &caption);
+    return box ? s.desk.Find(box, 0, "Button", &ok) : 0;
+}
+
+// ---- Setups -------------------------------------------------------------------
+
+// Lines in the room's conversation view, for reading it.
+void SayLines(Scene& s) {
+    s.client().Say("Bob", "hi all");
+    s.client().Say("Ann", "hey Bob");
+}
+
+// The member window of the room list's third entry, as a double-click opens it.
+void OpenMemberWindow(Scene& s) {
+    const Hwnd list = s.client().RoomList();
+    std::intptr_t ignored = 0;
+    s.desk.Send(list, msg::LB_SETCURSEL, 2, 0, &ignored, 1.0);
+    s.desk.Post(list, msg::WM_LBUTTONDBLCLK, 0, 0);
+    s.desk.DoEvents();
+}
+
+// The client showing its "America Online" box for a room that is full.
+void ShowClientBox(Scene&) { OpenRoom2(u"Full House"); }
+
+void HideRoom(Scene& s) { s.desk.SetVisible(s.client().Room(), false); }
+
+void FormOnTop(Scene& s) { s.desk.PlaceInZOrder(s.form, msg::HWND_TOPMOST); }
+
+// Files for the local routines to load, on the desktop's file system.
+void PutLocalFiles(Scene& s) {
+    sim::FileSystem& files = s.desk.Files();
+    files.Create("C:\\away.txt", "brb\r\nback soon\r\n");
+    files.Create("C:\\list.txt", "Bob\r\nAnn, \"Zoe, Q\"\r\n");
+    files.Create("C:\\pairs.txt", "Bob*away*brb\r\nAnn*here\r\n");
+    files.Create("C:\\settings.ini", "[Main]\r\nNAME=Joe\r\n");
+    files.Create("C:\\ding.wav", "RIFF");
+    files.Create("C:\\my song.mid", "MThd");
+}
+
+// A one-text routine of the text toolkit, styling or chat art, on a text
+// with something for every decoration to restyle.
+Call OneText(const char* routine) {
+    return {routine, "demo", {T(u"Hi /all/ \\o/ |ok| _x_ \u203E\u203E (c) [t] {b} 'a' \"q\"\rnext: line\tend")}};
+}
+
+}  // namespace
+
+const std::vector<Call>& RepresentativeCalls() {
+    static const std::vector<Call> calls = {
+        // ---- The client's windows, primitives, actions, menus and keywords.
+        {"FindFrame", "demo", {}},
+        {"FindClientArea", "demo", {}},
+        {"FindChild", "demo", {W(Frame), T(u"MDIClient")}},
+        {"FindChildAfter", "several-children", {W(Area), W(Welcome), T(u"AOL Child")}},
+        {"FindNthChild", "demo", {W(Room), T(u"RICHCNTL"), N(2)}},
+        {"Pause", "demo", {N(1)}},
+        {"GetCaption", "demo", {W(Room)}},
+        {"GetText", "demo", {W(View)}, SayLines},
+        {"GetListText", "demo", {W(RoomList)}},
+        {"SetText", "demo", {W(Entry), T(u"brb")}},
+        {"StayOnTop", "demo", {W(Form)}},
+        {"NotOnTop", "demo", {W(Form)}, FormOnTop},
+        {"ClickIcon", "demo", {W(MemberCheckBox)}, OpenMemberWindow},
+        {"PressSpace", "demo", {W(ClientBoxOk)}, ShowClientBox},
+        {"CloseWindow", "demo", {W(Room)}},
+        {"UnhideWindow", "demo", {W(Room)}, HideRoom},
+        {"HideWindow", "demo", {W(Room)}},
+        {"DragForm", "demo", {W(Form)}},
+        {"RunMenuCommand", "demo", {N(3), N(0)}},
+        {"RunMenuByText", "demo", {T(u"about america")}},
+        {"FindKeywordBox", "demo", {}},
+        {"Keyword", "demo", {T(u"aol://2719:2-2-Hang Out")}},
+        {"OpenRoom2", "demo", {T(u"Hang Out")}},
+        {"OpenRoom21", "demo", {T(u"Hang Out")}},
+        {"OpenRoom61", "demo", {T(u"Hang Out")}},
+        {"RoomKey", "demo", {T(u"Hang Out")}},
+        {"WaitForRoom", "demo", {T(u"Full House")}, ShowClientBox},
+
+        // ---- The chat room.
+        {"FindChatRoom", "several-children", {}},
+        {"ChatSend", "demo", {T(u"brb")}},
+        {"GetScreenName", "several-children", {}},
+        {"FindConversationView", "demo", {W(Room)}},
+        {"FindEntryBox", "demo", {W(Room)}},
+        {"FindRoomList", "demo", {W(Room)}},
+        {"ChatSendLines", "demo", {T(u"line one\rline two\rhi\r\rline five\rline six")}},
+        {"RoomCount", "room23", {}},
+        {"AnnounceRoomCount", "room23", {}},
+        {"FindMemberWindow", "demo", {}, OpenMemberWindow},
+        {"IgnoreByIndex", "demo", {N(2)}},
+        {"AddRoomToList", "room23", {F(false)}},
+        {"AddRoomToCombo", "room23", {F(true)}},
+        {"IgnoreByName", "room23", {T(u"MEMBER20")}},
+        {"ReadEntryName", "demo", {W(RoomList), N(2)}},
+
+        // ---- Instant messages: the "im" fixture has Sally's message waiting;
+        // a send to a member signed off reaches the client's box.
+        {"FindIMWindow", "im", {}},
+        {"GetIMText", "im", {}},
+        {"GetIMSender", "im", {}},
+        {"GetLastIM", "im", {}},
+        {"ReplyIM", "im", {T(u"yes, back in 5")}},
+        {"SendIM", "demo", {T(u"Nobody"), T(u"hi")}},
+        {"CheckIMs", "demo", {T(u"Bob")}},
+        {"IMsOn", "demo", {}},
+        {"IMsOff", "demo", {}},
+        {"IMsOnFor", "demo", {T(u"Bob")}},
+        {"IMsOffFor", "demo", {T(u"Bob")}},
+
+        // ---- The text toolkit, styling and chat art.
+        {"ReplaceText", "demo", {T(u"a-b-c"), T(u"-"), T(u"+")}},
+        {"CountLines", "demo", {T(u"a\rb\r\rc")}},
+        {"GetLine", "demo", {T(u"a\rb\rc"), N(2)}},
+        {"GetCharacter", "demo", {T(u"abc"), N(1)}},
+        {"SwapText", "demo", {T(u"cat and dog"), T(u"cat"), T(u"dog")}},
+        OneText("DoubleCharacters"),
+        OneText("ReverseText"),
+        OneText("TextBeforeColon"),
+        OneText("TextAfterTab"),
+        OneText("LowerCase"),
+        OneText("DoubleCharactersPerLine"),
+        OneText("IndentLines"),
+        OneText("DropFirstCharacters"),
+        OneText("MirrorText"),
+        OneText("FlipText"),
+        OneText("ShadeStrokes"),
+        OneText("RemoveSpaces"),
+        OneText("BarsToBrokenBars"),
+        OneText("OverlineToDegrees"),
+        OneText("OverlineToStars"),
+        OneText("OverlineToTicks"),
+        OneText("OverlineToQuotes"),
+        OneText("OverlineToOrdinals"),
+        OneText("OverlineToDegreeTicks"),
+        OneText("OverlineToV"),
+        OneText("OverlineToZigzag"),
+        OneText("OverlineToCup"),
+        OneText("UnderlineToCurl"),
+        OneText("UnderlineToCedillas"),
+        OneText("UnderlineToLowQuotes"),
+        OneText("UnderlineToExclamations"),
+        OneText("UnderlineToHats"),
+        OneText("SlashesToParentheses"),
+        OneText("SlashesToBrackets"),
+        OneText("SlashesToBraces"),
+        OneText("BracketsToSlashes"),
+        OneText("BarsToSemicolons"),
+        OneText("BarsToDashes"),
+        OneText("BarsToWaves"),
+        OneText("CornersToTildes"),
+        OneText("SlashesToCommas"),
+        OneText("SoftenStrokes"),
+        OneText("HardenStrokes"),
+        OneText("StrokesToDots"),
+
+        // ---- Local files, INI settings, attributes, sounds and slides: the
+        // program's own controls and the local disk, never the client.
+        {"SaveTextBox", "demo", {T(u"brb\r\nback soon"), T(u"C:\\away.txt")}},
+        {"LoadTextBox", "demo", {T(u"old"), T(u"C:\\away.txt")}, PutLocalFiles},
+        {"SaveListBox", "demo", {T(u"C:\\list.txt"), T(u"Bob\nAnn")}},
+        {"LoadListBox", "demo", {T(u"C:\\list.txt"), T(u"kept")}, PutLocalFiles},
+        {"SaveComboBox", "demo", {T(u"C:\\list.txt"), T(u"Bob\nAnn")}},
+        {"LoadComboBox", "demo", {T(u"C:\\list.txt"), T(u"")}, PutLocalFiles},
+        {"SaveListPairs", "demo", {T(u"C:\\pairs.txt"), T(u"Bob\nAnn\nZoe"), T(u"away\nhere")}},
+        {"LoadListPairs", "demo", {T(u"C:\\pairs.txt"), T(u""), T(u"")}, PutLocalFiles},
+        {"JoinListItems", "demo", {T(u"Bob\nAnn\nZoe")}},
+        {"WriteIniValue", "demo", {T(u"Main"), T(u"Name"), T(u"Ann"), T(u"C:\\settings.ini")},
+         PutLocalFiles},
+        {"ReadIniValue", "demo", {T(u"main"), T(u"NAME"), T(u"C:\\settings.ini")}, PutLocalFiles},
+        {"FileExists", "demo", {T(u"C:\\*.txt")}, PutLocalFiles},
+        {"GetAttributes", "demo", {T(u"C:\\list.txt")}, PutLocalFiles},
+        {"SetReadOnly", "demo", {T(u"C:\\list.txt")}, PutLocalFiles},
+        {"SetHidden", "demo", {T(u"C:\\list.txt")}, PutLocalFiles},
+        {"SetNormal", "demo", {T(u"C:\\list.txt")}, PutLocalFiles},
+        {"PlayWave", "demo", {T(u"C:\\ding.wav")}, PutLocalFiles},
+        {"PlayMedia", "demo", {T(u"C:\\my song.mid")}, PutLocalFiles},
+        {"StopMedia", "demo", {T(u"C:\\my song.mid")}, PutLocalFiles},
+        {"SlideDown", "demo", {W(Form)}},
+        {"SlideUp", "demo", {W(Form)}},
+        {"SlideLeft", "demo", {W(Form)}},
+        {"SlideRight", "demo", {W(Form)}},
+    };
+    return calls;
+}
+
+}  // namespace aol::faults
