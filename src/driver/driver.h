@@ -14,6 +14,16 @@
 // routine that adds items to a program list prints the items it added, one a
 // line. A bad call prints one line to standard error and ends with status 2.
 //
+// The local file routines take the program's controls by their contents: a
+// text box as its text, a list box or combo box as one argument holding its
+// items separated by line feeds (the empty argument is the empty list). The
+// driver makes the controls for the call and afterwards prints what the
+// routine put into them: the items it added to a list, one a line; for
+// LoadTextBox the text box's text; for LoadListPairs one line per position
+// of the added items, the first list's item, a tab, the second list's item
+// (the empty text where a list has fewer). A window argument of the slides
+// of 0 is a hidden top-level window the driver makes for the call.
+//
 // Each subsystem keeps its own table of routines (driver_client.cpp,
 // driver_chat.cpp, driver_text.cpp, ...): a name, the kinds of its
 // arguments and a small adapter that calls the library.
@@ -138,6 +148,17 @@ enum class ListType { ListBox, ComboBox };
 Hwnd CreateProgramList(ListType type);
 std::vector<Text> ProgramListItems(Hwnd list, ListType type);
 void DestroyProgramList(Hwnd list);
+
+// A text box of the driver's own holding a text (a simulated edit control
+// natively, a real hidden multi-line EDIT on Windows), and its text.
+Hwnd CreateProgramTextBox(const Text& text);
+Text ProgramTextBoxText(Hwnd textBox);
+void DestroyProgramTextBox(Hwnd textBox);
+
+// A hidden top-level window of the driver's own, for the routines that act
+// on a window of the program.
+Hwnd CreateProgramWindow();
+void DestroyProgramWindow(Hwnd window);
 
 // Runs a routine that fills a program list, and gives the items it added.
 template <typename Fill>

@@ -16,6 +16,7 @@
 #include "client/keyword.h"
 #include "platform/messages.h"
 #include "simclient/mail.h"
+#include "platform/sim/file_system.h"
 
 namespace aol::faults {
 namespace {
@@ -76,6 +77,16 @@ void FormOnTop(Scene& s) { s.desk.PlaceInZOrder(s.form, msg::HWND_TOPMOST); }
 
 // An empty "Write Mail" window, as the toolbar's write icon opens it.
 void OpenWriteMail(Scene& s) { s.client().Mail().OpenWriteMail(); }
+// Files for the local routines to load, on the desktop's file system.
+void PutLocalFiles(Scene& s) {
+    sim::FileSystem& files = s.desk.Files();
+    files.Create("C:\\away.txt", "brb\r\nback soon\r\n");
+    files.Create("C:\\list.txt", "Bob\r\nAnn, \"Zoe, Q\"\r\n");
+    files.Create("C:\\pairs.txt", "Bob*away*brb\r\nAnn*here\r\n");
+    files.Create("C:\\settings.ini", "[Main]\r\nNAME=Joe\r\n");
+    files.Create("C:\\ding.wav", "RIFF");
+    files.Create("C:\\my song.mid", "MThd");
+}
 
 // A one-text routine of the text toolkit, styling or chat art, on a text
 // with something for every decoration to restyle.
@@ -239,6 +250,33 @@ const std::vector<Call>& RepresentativeCalls() {
         OneText("SoftenStrokes"),
         OneText("HardenStrokes"),
         OneText("StrokesToDots"),
+
+        // ---- Local files, INI settings, attributes, sounds and slides: the
+        // program's own controls and the local disk, never the client.
+        {"SaveTextBox", "demo", {T(u"brb\r\nback soon"), T(u"C:\\away.txt")}},
+        {"LoadTextBox", "demo", {T(u"old"), T(u"C:\\away.txt")}, PutLocalFiles},
+        {"SaveListBox", "demo", {T(u"C:\\list.txt"), T(u"Bob\nAnn")}},
+        {"LoadListBox", "demo", {T(u"C:\\list.txt"), T(u"kept")}, PutLocalFiles},
+        {"SaveComboBox", "demo", {T(u"C:\\list.txt"), T(u"Bob\nAnn")}},
+        {"LoadComboBox", "demo", {T(u"C:\\list.txt"), T(u"")}, PutLocalFiles},
+        {"SaveListPairs", "demo", {T(u"C:\\pairs.txt"), T(u"Bob\nAnn\nZoe"), T(u"away\nhere")}},
+        {"LoadListPairs", "demo", {T(u"C:\\pairs.txt"), T(u""), T(u"")}, PutLocalFiles},
+        {"JoinListItems", "demo", {T(u"Bob\nAnn\nZoe")}},
+        {"WriteIniValue", "demo", {T(u"Main"), T(u"Name"), T(u"Ann"), T(u"C:\\settings.ini")},
+         PutLocalFiles},
+        {"ReadIniValue", "demo", {T(u"main"), T(u"NAME"), T(u"C:\\settings.ini")}, PutLocalFiles},
+        {"FileExists", "demo", {T(u"C:\\*.txt")}, PutLocalFiles},
+        {"GetAttributes", "demo", {T(u"C:\\list.txt")}, PutLocalFiles},
+        {"SetReadOnly", "demo", {T(u"C:\\list.txt")}, PutLocalFiles},
+        {"SetHidden", "demo", {T(u"C:\\list.txt")}, PutLocalFiles},
+        {"SetNormal", "demo", {T(u"C:\\list.txt")}, PutLocalFiles},
+        {"PlayWave", "demo", {T(u"C:\\ding.wav")}, PutLocalFiles},
+        {"PlayMedia", "demo", {T(u"C:\\my song.mid")}, PutLocalFiles},
+        {"StopMedia", "demo", {T(u"C:\\my song.mid")}, PutLocalFiles},
+        {"SlideDown", "demo", {W(Form)}},
+        {"SlideUp", "demo", {W(Form)}},
+        {"SlideLeft", "demo", {W(Form)}},
+        {"SlideRight", "demo", {W(Form)}},
     };
     return calls;
 }
