@@ -2,6 +2,7 @@
 // checked against its table entry, the call, and the result printed.
 #include "driver/driver.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <exception>
@@ -10,6 +11,9 @@
 #include <set>
 
 #include "client/settings.h"
+#include "client/window_model.h"
+#include "platform/codepage.h"
+#include "platform/messages.h"
 
 namespace aol::driver {
 
@@ -45,13 +49,25 @@ Result ItemsResult(std::vector<Text> items) {
     return r;
 }
 
+const std::vector<Table>& Tables() {
+    static const std::vector<Table> tables = {
+        {"client", "AOL client access", &ClientRoutines},
+        {"chat", "Chat room", &ChatRoutines},
+        {"im", "Instant messages", &ImRoutines},
+        {"mail", "Mail", &MailRoutines},
+        {"members", "Member lookups", &MembersRoutines},
+        {"menus", "Toolbar menus and preferences", &MenusRoutines},
+        {"text", "Text effects", &TextRoutines},
+        {"local", "Local files, settings and media", &LocalRoutines},
+    };
+    return tables;
+}
+
 const std::vector<const Routine*>& AllRoutines() {
     static const std::vector<const Routine*> all = [] {
         std::vector<const Routine*> list;
-        for (const auto* table :
-             {&ClientRoutines(), &ChatRoutines(), &ImRoutines(), &MailRoutines(),
-              &MembersRoutines(), &MenusRoutines(), &TextRoutines(), &LocalRoutines()}) {
-            for (const Routine& routine : *table) list.push_back(&routine);
+        for (const Table& table : Tables()) {
+            for (const Routine& routine : table.routines()) list.push_back(&routine);
         }
         return list;
     }();
@@ -72,23 +88,23 @@ constexpr const char* kUsage =
     "usage: aoldrv [-e] [--fixture NAME] [--transcript] [--wait-limit SECONDS] "
     "Routine [argument ...]";
 
-const char* KindName(Kind kind) {
-    switch (kind) {
-        case Kind::Text: return "text";
-        case Kind::Number: return "number";
-        case Kind::Window: return "window";
-        case Kind::Flag: return "true|false";
-    }
-    return "?";
-}
-
-std::string Signature(const Routine& routine) {
+// The kinds of the arguments the command line carries: "(text, number)".
+std::string CommandLineKinds(const Routine& routine) {
     std::string s = "(";
-    for (std::size_t i = 0; i < routine.kinds.size(); ++i) {
-        if (i) s += ", ";
-        s += KindName(routine.kinds[i]);
+    bool first = true;
+    for (Kind kind : routine.kinds) {
+        if (!OnCommandLine(kind)) continue;
+        if (!first) s += ", ";
+        first = false;
+        s += kind == Kind::Flag ? "true|false" : KindWord(kind);
     }
     return s + ")";
+}
+
+std::size_t CommandLineCount(const Routine& routine) {
+    std::size_t n = 0;
+    for (Kind kind : routine.kinds) n += OnCommandLine(kind) ? 1 : 0;
+    return n;
 }
 
 // Decimal digits with an optional leading minus, nothing else (no spaces, no
@@ -122,6 +138,8 @@ Value ParseValue(const Routine& routine, std::size_t index, Kind kind,
     long long number = 0;
     switch (kind) {
         case Kind::Text:
+        case Kind::ListBox:
+        case Kind::ComboBox:
             try {
                 value.text = DecodeArgument(raw, escapes);
             } catch (const BadCall& e) {
@@ -136,7 +154,11 @@ Value ParseValue(const Routine& routine, std::size_t index, Kind kind,
             }
             value.number = static_cast<std::int32_t>(number);
             break;
+        case Kind::NewListBox:
+        case Kind::NewComboBox:
+            break;
         case Kind::Window:
+        case Kind::ProgramWindow:
             if (raw.empty() || raw[0] == '-' ||
                 !ParseDecimal(raw, 0, std::numeric_limits<std::uint32_t>::max(),
                               &number)) {
@@ -173,8 +195,113 @@ bool ParseSeconds(const std::string& s, double* seconds) {
 
 void PrintRoutines(std::ostream& out) {
     for (const Routine* routine : AllRoutines()) {
-        out << routine->name << Signature(*routine) << "\n";
+        out << HelpLines(*routine)[0] << "  " << routine->summary << "\n";
     }
+}
+
+std::vector<Text> SplitItems(const Text& argument) {
+    std::vector<Text> items;
+    if (argument.empty()) return items;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t lf = argument.find(u'\n', start);
+        items.push_back(argument.substr(start, lf == Text::npos ? Text::npos : lf - start));
+        if (lf == Text::npos) return items;
+        start = lf + 1;
+    }
+}
+
+ListType ListTypeOf(Kind kind) {
+    return kind == Kind::ComboBox || kind == Kind::NewComboBox ? ListType::ComboBox
+                                                               : ListType::ListBox;
+}
+
+// The program's controls of one call: made before it from their
+// command-line form, read after it, and destroyed whatever happens.
+class ProgramControls {
+public:
+    ProgramControls(const Routine& routine, std::vector<Value>& values) : routine_(routine) {
+        for (std::size_t i = 0; i < routine.kinds.size(); ++i) {
+            const Kind kind = routine.kinds[i];
+            if (IsProgramList(kind)) {
+                const ListType type = ListTypeOf(kind);
+                const Hwnd list = CreateProgramList(type);
+                made_.push_back({list, type, true, 0});
+                if (!list) throw std::runtime_error("could not make a program list");
+                for (const Text& item : SplitItems(values[i].text)) {
+                    const Ansi bytes = ToAnsi(item);
+                    Send(list, type == ListType::ComboBox ? msg::CB_ADDSTRING : msg::LB_ADDSTRING,
+                         0, reinterpret_cast<std::intptr_t>(bytes.c_str()));
+                }
+                made_.back().before = ProgramListItems(list, type).size();
+                values[i].window = list;
+                values[i].text.clear();
+            } else if (kind == Kind::ProgramWindow && values[i].window == 0) {
+                const Hwnd window = CreateProgramWindow();
+                made_.push_back({window, ListType::ListBox, false, 0});
+                if (!window) throw std::runtime_error("could not make a program window");
+                values[i].window = window;
+            }
+        }
+    }
+    ~ProgramControls() {
+        for (const Made& m : made_) {
+            if (!m.window) continue;
+            if (m.list) {
+                DestroyProgramList(m.window);
+            } else {
+                DestroyProgramWindow(m.window);
+            }
+        }
+    }
+
+    // What the routine put into the lists: the items added, one a line; with
+    // two lists, one line per position, the first's item, a tab, the
+    // second's (the empty text where a list has fewer).
+    std::vector<Text> Added() const {
+        std::vector<std::vector<Text>> added;
+        for (const Made& m : made_) {
+            if (!m.list) continue;
+            std::vector<Text> items = ProgramListItems(m.window, m.type);
+            items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(
+                                                           m.before < items.size() ? m.before
+                                                                                   : items.size()));
+            added.push_back(std::move(items));
+        }
+        if (added.empty()) return {};
+        if (added.size() == 1) return added[0];
+        std::vector<Text> lines;
+        const std::size_t n = std::max(added[0].size(), added[1].size());
+        for (std::size_t i = 0; i < n; ++i) {
+            lines.push_back((i < added[0].size() ? added[0][i] : Text()) + u"\t" +
+                            (i < added[1].size() ? added[1][i] : Text()));
+        }
+        return lines;
+    }
+
+private:
+    struct Made {
+        Hwnd window;
+        ListType type;
+        bool list;
+        std::size_t before;
+    };
+    const Routine& routine_;
+    std::vector<Made> made_;
+};
+
+// Whether what the adapter gave back is of the kind its entry names: the
+// DLL converts the result by the entry alone.
+bool ResultFits(const Routine& routine, const Result& result) {
+    switch (routine.returns) {
+        case Returns::Nothing: return result.type == Result::Type::None;
+        case Returns::Text:
+        case Returns::TextInPlace: return result.type == Result::Type::Text;
+        case Returns::Number:
+        case Returns::Window: return result.type == Result::Type::Number;
+        case Returns::Flag: return result.type == Result::Type::Flag;
+    }
+    return false;
 }
 
 int Run(const std::vector<std::string>& args, std::ostream& out) {
@@ -213,6 +340,15 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
         } else if (a == "--routines") {
             PrintRoutines(out);
             return kExitOk;
+        } else if ((a == "--help" || a == "-h") && i + 1 < args.size() &&
+                   !args[i + 1].empty() && args[i + 1][0] != '-') {
+            const Routine* routine = FindRoutine(args[i + 1]);
+            if (!routine) {
+                throw BadCall("unknown routine \"" + args[i + 1] +
+                              "\" (aoldrv --routines lists the routines)");
+            }
+            for (const std::string& line : HelpLines(*routine)) out << line << "\n";
+            return kExitOk;
         } else if (a == "--help" || a == "-h") {
             out << kUsage << "\n";
             std::vector<std::string> fixtures = SessionFixtures();
@@ -221,7 +357,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
                 for (const std::string& f : fixtures) out << " " << f;
                 out << "\n";
             }
-            out << "routines (aoldrv --routines lists them with their arguments): "
+            out << "routines (aoldrv --routines lists them with their arguments, "
+                   "aoldrv --help ROUTINE tells of one): "
                 << AllRoutines().size() << "\n";
             return kExitOk;
         } else {
@@ -237,16 +374,18 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
                       "\" (aoldrv --routines lists the routines)");
     }
     const std::size_t given = args.size() - i;
-    if (given != routine->kinds.size()) {
-        throw BadCall(std::string(routine->name) + " takes " +
-                      std::to_string(routine->kinds.size()) +
-                      (routine->kinds.size() == 1 ? " argument " : " arguments ") +
-                      Signature(*routine) + ", not " + std::to_string(given));
+    const std::size_t takes = CommandLineCount(*routine);
+    if (given != takes) {
+        throw BadCall(std::string(routine->name) + " takes " + std::to_string(takes) +
+                      (takes == 1 ? " argument " : " arguments ") + CommandLineKinds(*routine) +
+                      ", not " + std::to_string(given));
     }
     std::vector<Value> values;
-    for (std::size_t k = 0; k < given; ++k) {
-        values.push_back(ParseValue(*routine, k, routine->kinds[k], args[i + k],
-                                    options.escapes));
+    for (std::size_t k = 0, next = i; k < routine->kinds.size(); ++k) {
+        const Kind kind = routine->kinds[k];
+        const std::size_t position = next - i;
+        const std::string raw = OnCommandLine(kind) ? args[next++] : std::string();
+        values.push_back(ParseValue(*routine, position, kind, raw, options.escapes));
     }
 
     std::unique_ptr<Session> session = StartSession(options);
@@ -258,6 +397,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     } restore;
     if (options.waitLimit >= 0) SetClientWaitLimit(options.waitLimit);
 
+    ProgramControls controls(*routine, values);
     Args call(std::move(values));
     Result result;
     try {
@@ -265,7 +405,15 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     } catch (const std::invalid_argument& e) {
         throw BadCall(std::string(routine->name) + ": invalid argument: " + e.what());
     }
+    if (!ResultFits(*routine, result)) {
+        throw std::logic_error(std::string(routine->name) +
+                               " gave a result of another kind than its entry says (" +
+                               ResultWords(*routine) + ")");
+    }
     out << FormatResult(result, options.escapes);
+    for (const Text& line : controls.Added()) {
+        out << EncodeResult(line, options.escapes) << "\n";
+    }
     if (options.transcript) {
         for (const Text& line : session->Transcript()) {
             out << EncodeResult(line, options.escapes) << "\n";

@@ -6,7 +6,8 @@
 // An entry is {routine, fixture, arguments[, setup]}:
 //   {"IgnoreByName", "room23", {T(u"MEMBER20")}},
 //   {"GetText", "demo", {W(View)}, SayLines},
-// with T(text), N(number), F(flag) and W(window pick) for the arguments, of
+// with T(text), N(number), F(flag), W(window pick) and C(kind, pick) for a
+// program control (ProgramListBox, ProgramComboBox) for the arguments, of
 // the kinds the routine's driver entry names. A pick is a function of the
 // Scene (the desktop, the client, the program's form) giving the window;
 // the common ones are below. The setup runs before the call, with the wait
@@ -30,6 +31,15 @@ Hwnd Entry(Scene& s) { return s.client().EntryBox(); }
 Hwnd RoomList(Scene& s) { return s.client().RoomList(); }
 Hwnd MemberCheckBox(Scene& s) { return s.client().MemberCheckBox(); }
 Hwnd Form(Scene& s) { return s.form; }
+
+// The program's own list box and combo box, on its form.
+Hwnd ProgramListBox(Scene& s) {
+    return s.desk.CreateWindow(s.desk.ProgramPid(), "ListBox", "", s.form, sim::Behaviour::ListBox);
+}
+Hwnd ProgramComboBox(Scene& s) {
+    return s.desk.CreateWindow(s.desk.ProgramPid(), "ComboBox", "", s.form,
+                               sim::Behaviour::ComboBox);
+}
 
 // The "OK" button of the client's "America Online" message box.
 Hwnd ClientBoxOk(Scene& s) {
@@ -114,8 +124,8 @@ const std::vector<Call>& RepresentativeCalls() {
         {"AnnounceRoomCount", "room23", {}},
         {"FindMemberWindow", "demo", {}, OpenMemberWindow},
         {"IgnoreByIndex", "demo", {N(2)}},
-        {"AddRoomToList", "room23", {F(false)}},
-        {"AddRoomToCombo", "room23", {F(true)}},
+        {"AddRoomToList", "room23", {C(driver::Kind::NewListBox, ProgramListBox), F(false)}},
+        {"AddRoomToCombo", "room23", {C(driver::Kind::NewComboBox, ProgramComboBox), F(true)}},
         {"IgnoreByName", "room23", {T(u"MEMBER20")}},
         {"ReadEntryName", "demo", {W(RoomList), N(2)}},
 

@@ -99,4 +99,13 @@ std::vector<Text> ProgramListItems(Hwnd list, ListType) {
 
 void DestroyProgramList(Hwnd list) { sim::Desktop::Current().DestroyWindow(list); }
 
+Hwnd CreateProgramWindow() {
+    sim::Desktop& desktop = sim::Desktop::Current();
+    const Hwnd window = desktop.CreateWindow(desktop.ProgramPid(), "aoldrv", "aoldrv", 0);
+    desktop.SetVisible(window, false);
+    return window;
+}
+
+void DestroyProgramWindow(Hwnd window) { sim::Desktop::Current().DestroyWindow(window); }
+
 }  // namespace aol::driver

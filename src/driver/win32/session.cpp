@@ -76,6 +76,14 @@ std::vector<Text> ProgramListItems(Hwnd list, ListType type) {
     return items;
 }
 
+Hwnd CreateProgramWindow() {
+    HWND window = CreateWindowExA(0, "STATIC", "aoldrv", WS_OVERLAPPED, 0, 0, 200, 100, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    return FromHwnd(window);
+}
+
+void DestroyProgramWindow(Hwnd window) { DestroyWindow(ToHwnd(window)); }
+
 void DestroyProgramList(Hwnd list) {
     HWND h = ToHwnd(list);
     HWND holder = GetParent(h);
