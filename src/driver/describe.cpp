@@ -1,7 +1,6 @@
 // The words that describe a routine: its signature, result, command-line
 // form and DLL declaration. aoldrv --routines and --help ROUTINE print them,
 // and the generator writes the same lines into docs/routines.md.
-#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -84,7 +83,7 @@ std::string ArgumentName(const Routine& routine, std::size_t i) {
 
 std::string Upper(const std::string& s) {
     std::string out;
-    for (char c : s) out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    for (char c : s) out.push_back(ToUpper(c));
     return out;
 }
 
@@ -138,8 +137,8 @@ std::vector<std::string> DescriptionProblems(const Routine& routine) {
     std::set<std::string> seen;
     for (const char* n : routine.names) {
         const std::string s = n ? n : "";
-        bool ok = !s.empty() && std::islower(static_cast<unsigned char>(s[0]));
-        for (char c : s) ok = ok && std::isalnum(static_cast<unsigned char>(c));
+        bool ok = !s.empty() && IsLower(s[0]);
+        for (char c : s) ok = ok && IsAlnum(c);
         // The DLL adds "out" and "outSize" for a text result.
         if (!ok || s == "out" || s == "outSize") {
             problems.push_back(name + ": argument name \"" + s +
@@ -149,7 +148,7 @@ std::vector<std::string> DescriptionProblems(const Routine& routine) {
     }
     const std::string summary = routine.summary ? routine.summary : "";
     if (summary.size() < 10 || summary.back() != '.' || summary.find('\n') != std::string::npos ||
-        !std::isupper(static_cast<unsigned char>(summary[0]))) {
+        !IsUpper(summary[0])) {
         problems.push_back(name + ": the summary is not one sentence on one line: \"" + summary +
                            "\"");
     }

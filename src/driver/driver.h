@@ -159,6 +159,13 @@ const std::vector<Routine>& LocalRoutines();
 const std::vector<const Routine*>& AllRoutines();
 const Routine* FindRoutine(const std::string& name);
 
+// ASCII letter tests for names and summaries, independent of the C locale.
+inline bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+inline bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+inline bool IsAlnum(char c) { return IsUpper(c) || IsLower(c) || (c >= '0' && c <= '9'); }
+inline char ToUpper(char c) { return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char ToLower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // ---- Describing routines ---------------------------------------------------
 // The words aoldrv --routines and --help ROUTINE print, and the routine
 // reference (docs/routines.md) holds.

@@ -1,7 +1,6 @@
 // The driver's table for the text toolkit, the character styling and the
 // chat art decorations. Routines that update their text in place print the
 // result, which the text argument then holds too.
-#include <cctype>
 #include <deque>
 #include <map>
 #include <string>
@@ -18,8 +17,8 @@ const char* DecorationSummary(const char* name) {
     static std::deque<std::string> summaries;
     std::string words;
     for (const char* c = name; *c; ++c) {
-        if (std::isupper(static_cast<unsigned char>(*c)) && c != name) words += ' ';
-        words += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+        if (IsUpper(*c) && c != name) words += ' ';
+        words += ToLower(*c);
     }
     summaries.push_back("Restyles a text drawing: " + words + ".");
     return summaries.back().c_str();
