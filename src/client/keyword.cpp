@@ -41,14 +41,17 @@ Hwnd FindKeywordBox() {
     return FindChild(combo, cls::kEdit);
 }
 
-void Keyword(const Text& text) {
+void Keyword(const Text& text) { KeywordTaken(text); }
+
+bool KeywordTaken(const Text& text) {
     Hwnd box = FindKeywordBox();
-    if (box == 0) return;
+    if (box == 0) return false;
     // A client that did not take the text in time is not pressed Enter on:
     // it would go to whatever the box held before.
-    if (!plat::SendSetText(box, text, ClientWaitLimit())) return;
-    Send(box, msg::WM_CHAR, msg::VK_SPACE, 0);
-    Send(box, msg::WM_CHAR, msg::VK_RETURN, 0);
+    if (!plat::SendSetText(box, text, ClientWaitLimit())) return false;
+    const bool space = SendChecked(box, msg::WM_CHAR, msg::VK_SPACE, 0, nullptr);
+    const bool enter = SendChecked(box, msg::WM_CHAR, msg::VK_RETURN, 0, nullptr);
+    return space && enter;
 }
 
 void OpenRoom2(const Text& roomName) { Keyword(kRoomLink2 + roomName); }

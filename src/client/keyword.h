@@ -15,6 +15,11 @@ Hwnd FindKeywordBox();
 // client opens.
 void Keyword(const Text& text);
 
+// Keyword, telling whether the client took the text and both keys within
+// ClientWaitLimit: a caller about to wait for the window the keyword opens
+// need not wait for a client that did not.
+bool KeywordTaken(const Text& text);
+
 // Open a chat room by name through the client's three room links; the name
 // follows the link prefix unchanged.
 void OpenRoom2(const Text& roomName);

@@ -60,6 +60,16 @@ grep -qx 'said 95f795206869ad' client.log || fail "ChatSend bytes: $(grep '^said
 expect "chat send utf-8" "" ChatSend 'mørkavël'
 grep -qx 'said 6df8726b6176eb6c' client.log || fail "ChatSend UTF-8 argument: $(grep '^said' client.log)"
 
+# Instant messages: sent and delivered, refused (the client's box pressed),
+# and asked about, with the report line said in the room.
+expect "send im" "" --wait-limit 10 SendIM Bob 'hi there'
+grep -qx "im-sent 426f62 6869207468657265" client.log || fail "SendIM: $(grep '^im-' client.log)"
+expect "send im refused" "" --wait-limit 10 SendIM Nobody 'hi'
+expect "check ims" "true" --wait-limit 10 CheckIMs Ann
+expect "check ims off" "false" --wait-limit 10 CheckIMs Nobody
+grep -qx "said $(printf '</b>\x8b\xac\xad\x9b [Ann] \xad\x9b ims are on' | od -An -tx1 | tr -d ' \n')" client.log \
+    || fail "CheckIMs report line: $(grep '^said' client.log)"
+
 # A room opened by link and waited for.
 expect "open room" "" OpenRoom2 'Hang Out'
 expect "wait for room" "" --wait-limit 10 WaitForRoom 'Hang Out'

@@ -68,6 +68,7 @@ Kind KindOfClass(const std::string& className) {
 
 Client::Client(Host& host, const Fixture& fixture)
     : host_(host),
+      im_(std::make_unique<ImWindows>(host, *this)),
       alive_(std::make_shared<bool>(true)),
       screenName_(fixture.screenName),
       historyLimit_(fixture.viewHistoryLimit == 0 ? 1 : fixture.viewHistoryLimit),
@@ -124,6 +125,8 @@ Client::Client(Host& host, const Fixture& fixture)
         }
     }
     for (auto it = built.rbegin(); it != built.rend(); ++it) host_.BringToFront(*it);
+    // Instant messages waiting at start open their windows in front.
+    for (const auto& message : fixture.instantMessages) im_->Receive(message.first, message.second);
 }
 
 Client::~Client() {
@@ -423,13 +426,17 @@ void Client::Forget(Hwnd window) {
         memberWindows_.end());
 }
 
+void Client::ShowBox(const Ansi& text) {
+    boxes_.push_back(text);
+    Emit("box", text);
+    host_.ShowMessageBox(text);
+}
+
 void Client::EnterRoom(const Ansi& name) {
     Ansi key = RoomKey(name);
     for (const ClosedRoom& closed : closed_) {
         if (RoomKey(closed.name) == key) {
-            boxes_.push_back(closed.message);
-            Emit("box", closed.message);
-            host_.ShowMessageBox(closed.message);
+            ShowBox(closed.message);
             return;
         }
     }
@@ -453,6 +460,7 @@ void Client::OnKeywordEnter() {
     host_.SetText(keywordEdit_, "");
     keywords_.push_back(keyword);
     Emit("keyword", keyword);
+    if (im_->OnKeyword(keyword)) return;
     for (const char* prefix : kRoomLinkPrefixes) {
         if (!StartsWithNoCase(keyword, prefix)) continue;
         Ansi name = keyword.substr(std::strlen(prefix));
@@ -503,8 +511,8 @@ void Client::Emit(const std::string& event, const Ansi& bytes) {
 
 std::optional<std::intptr_t> Client::Handle(Hwnd window, std::uint32_t message,
                                             std::uintptr_t wParam, std::intptr_t lParam) {
-    (void)lParam;
     if (window == 0) return std::nullopt;
+    if (auto handled = im_->Handle(window, message, wParam, lParam)) return handled;
     switch (message) {
     case msg::WM_CHAR:
         if (wParam != msg::VK_RETURN) break;

@@ -1,8 +1,8 @@
 // The simulated America Online client: its window tree, its chat room with
 // the room list and the records behind it in its memory, the keyword box and
-// room links, the member window, the menu bar, and a record of what it was
-// given (lines said, keywords, menu commands), so that tests and scripts can
-// check the exact bytes.
+// room links, the member window, the menu bar, its instant messages (im.h),
+// and a record of what it was given (lines said, keywords, menu commands),
+// so that tests and scripts can check the exact bytes.
 //
 // Written once against Host (host.h); the host delivers every message of the
 // client's windows to Handle().
@@ -20,6 +20,7 @@
 #include "platform/types.h"
 #include "simclient/fixtures.h"
 #include "simclient/host.h"
+#include "simclient/im.h"
 
 namespace aol::simclient {
 
@@ -122,10 +123,23 @@ public:
     void SetClosedRooms(std::vector<ClosedRoom> rooms) { closed_ = std::move(rooms); }
     void SetLinkRoomMembers(std::vector<Ansi> names) { linkMembers_ = std::move(names); }
 
+    // ---- Instant messages (im.h)
+    ImWindows& Im() { return *im_; }
+    const ImWindows& Im() const { return *im_; }
+
+    // ---- For the client's subsystem files
+    // Shows the "America Online" box with the text, recording it and
+    // reporting it as the event "box <hex>".
+    void ShowBox(const Ansi& text);
+    // Reports one event line to the sink.
+    void EmitLine(const std::string& line) {
+        if (sink_) sink_(line);
+    }
+
     // Each event as one line of text (for aolsim.exe's log): "said <hex>",
     // "keyword <hex>", "menu <id>", "room <hex>", "box <hex>",
-    // "member-window <hex>", "ignore <hex> on|off"; <hex> is the bytes in
-    // lower-case hex.
+    // "member-window <hex>", "ignore <hex> on|off", and the instant-message
+    // events of im.h; <hex> is the bytes in lower-case hex.
     void SetEventSink(std::function<void(const std::string&)> sink) {
         sink_ = std::move(sink);
     }
@@ -171,6 +185,7 @@ private:
     void Emit(const std::string& event, const Ansi& bytes);
 
     Host& host_;
+    std::unique_ptr<ImWindows> im_;
     std::shared_ptr<bool> alive_;
     Ansi screenName_;
     Hwnd frame_ = 0, area_ = 0, keywordCombo_ = 0, keywordEdit_ = 0, welcome_ = 0;

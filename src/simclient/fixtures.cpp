@@ -105,6 +105,12 @@ std::optional<Fixture> NamedFixture(const std::string& name) {
             2));
         return f;
     }
+    if (name == "im") {
+        // The demo room, and Sally's instant message waiting in front.
+        Fixture im = DemoFixture();
+        im.instantMessages = {{"Sally", "are you there?"}};
+        return im;
+    }
     if (name == "several-children") {
         f.children.push_back(OtherChild("Member Directory", {"_AOL_Icon", "_AOL_Static"}));
         f.children.push_back(WelcomeChild());
@@ -119,7 +125,7 @@ std::optional<Fixture> NamedFixture(const std::string& name) {
 std::vector<std::string> FixtureNames() {
     return {"demo", "empty", "bare", "no-welcome", "two-rooms", "one-richtext",
             "lowercase-welcome", "two-bangs", "room23", "long-names",
-            "several-children"};
+            "several-children", "im"};
 }
 
 Ansi RoomKey(const Ansi& name) {

@@ -58,6 +58,9 @@ struct Fixture {
     std::vector<ClosedRoom> closedRooms;
     std::size_t viewHistoryLimit = 200;
     double openDelay = 0;  // seconds between Enter on a room link and the room
+    // Instant messages other members sent before the start (from, text): a
+    // conversation window each, in front of the other windows.
+    std::vector<std::pair<Ansi, Ansi>> instantMessages;
 };
 
 // The demo room: JoeSmith signed on, in "Town Square" with Bob, Ann and ZoeQ.
@@ -67,7 +70,8 @@ Fixture DemoFixture();
 // windows at all), "no-welcome", "two-rooms", "one-richtext",
 // "lowercase-welcome" ("welcome, joe!"), "two-bangs" ("Welcome, Joe! Hi!"),
 // "room23" (23 members), "long-names" (names of 16 bytes), "several-children"
-// (other client windows before and after the room). nullopt for an unknown
+// (other client windows before and after the room), "im" (the demo room and
+// Sally's instant message "are you there?" in front). nullopt for an unknown
 // name.
 std::optional<Fixture> NamedFixture(const std::string& name);
 std::vector<std::string> FixtureNames();

@@ -84,9 +84,10 @@ public:
                        std::size_t size) = 0;
     virtual void Free(std::uint32_t address, std::size_t size) = 0;
 
-    // ---- The client's "America Online" message box (class "#32770", a
-    // "Static" with the text and a "Button" "OK"). Never blocks the caller:
-    // the box shows once the caller has returned.
+    // ---- The client's "America Online" message box (class "#32770", an
+    // empty "Static" where its icon is, a "Static" with the text and a
+    // "Button" "OK"), complete when it can first be found by its caption.
+    // Never blocks the caller: the box shows once the caller has returned.
     virtual void ShowMessageBox(const Ansi& text) = 0;
 
     // ---- Menu bar of the frame

@@ -129,6 +129,20 @@ const std::vector<Call>& RepresentativeCalls() {
         {"IgnoreByName", "room23", {T(u"MEMBER20")}},
         {"ReadEntryName", "demo", {W(RoomList), N(2)}},
 
+        // ---- Instant messages: the "im" fixture has Sally's message waiting;
+        // a send to a member signed off reaches the client's box.
+        {"FindIMWindow", "im", {}},
+        {"GetIMText", "im", {}},
+        {"GetIMSender", "im", {}},
+        {"GetLastIM", "im", {}},
+        {"ReplyIM", "im", {T(u"yes, back in 5")}},
+        {"SendIM", "demo", {T(u"Nobody"), T(u"hi")}},
+        {"CheckIMs", "demo", {T(u"Bob")}},
+        {"IMsOn", "demo", {}},
+        {"IMsOff", "demo", {}},
+        {"IMsOnFor", "demo", {T(u"Bob")}},
+        {"IMsOffFor", "demo", {T(u"Bob")}},
+
         // ---- The text toolkit, styling and chat art.
         {"ReplaceText", "demo", {T(u"a-b-c"), T(u"-"), T(u"+")}},
         {"CountLines", "demo", {T(u"a\rb\r\rc")}},

@@ -321,7 +321,10 @@ TEST_F(SimClient, ClosedRoomShowsTheMessageBoxThatSpaceDismisses) {
     Text ok = u"OK";
     Hwnd button = plat::FindChildWindow(box, 0, "Button", &ok);
     ASSERT_NE(button, 0u);
-    EXPECT_EQ(plat::ReadCaption(plat::FindChildWindow(box, 0, "Static", nullptr), 100),
+    // The icon's place, then the text, as in the real box.
+    const Hwnd icon = plat::FindChildWindow(box, 0, "Static", nullptr);
+    EXPECT_EQ(plat::ReadCaption(icon, 100), Text());
+    EXPECT_EQ(plat::ReadCaption(plat::FindChildWindow(box, icon, "Static", nullptr), 100),
               u"The room you requested is full.");
     EXPECT_EQ(aol->Room(), room);
 

@@ -22,9 +22,24 @@ int HexValue(char c) {
     return -1;
 }
 
+// Bytes written as lower-case hex, two digits a byte; false for a word that
+// is not such hex.
+bool FromHex(const std::string& hex, Ansi* bytes) {
+    if (hex.size() % 2) return false;
+    bytes->clear();
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        int hi = HexValue(hex[i]);
+        int lo = HexValue(hex[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        bytes->push_back(static_cast<char>(hi * 16 + lo));
+    }
+    return true;
+}
+
 // The client reports each event as "<event> <hex of the bytes>[ <more>]"
-// ("menu <id>" carries a number). The transcript shows the bytes as text:
-// "said: Hello", "keyword: aol://...", "menu: 104".
+// ("menu <id>" carries a number; an instant message's events carry a second
+// hex word, the message). The transcript shows the bytes as text:
+// "said: Hello", "keyword: aol://...", "menu: 104", "im-sent: Bob hi".
 Text TranscriptLine(const std::string& event) {
     std::size_t space = event.find(' ');
     if (space == std::string::npos) return FromUtf8(event);
@@ -32,17 +47,14 @@ Text TranscriptLine(const std::string& event) {
     std::string rest = event.substr(space + 1);
     if (name == "menu") return FromUtf8(name + ": " + rest);
     std::size_t end = rest.find(' ');
-    std::string hex = rest.substr(0, end);
     Ansi bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        int hi = HexValue(hex[i]);
-        int lo = HexValue(hex[i + 1]);
-        if (hi < 0 || lo < 0) return FromUtf8(event);
-        bytes.push_back(static_cast<char>(hi * 16 + lo));
-    }
+    if (!FromHex(rest.substr(0, end), &bytes)) return FromUtf8(event);
     Text line = FromUtf8(name + ": ") + FromAnsi(bytes);
-    if (end != std::string::npos) line += FromUtf8(rest.substr(end));
-    return line;
+    if (end == std::string::npos) return line;
+    std::string more = rest.substr(end + 1);
+    Ansi second;
+    if (name.rfind("im-", 0) == 0 && FromHex(more, &second)) return line + u" " + FromAnsi(second);
+    return line + FromUtf8(rest.substr(end));
 }
 
 class SimSession : public Session {

@@ -158,8 +158,11 @@ void SimHost::ShowMessageBox(const Ansi& text) {
         });
         return 0;
     };
+    // As the real box: an empty "Static" (the icon's place) before the one
+    // with the text.
     *box = desktop_.CreateWindow(pid_, "#32770", "America Online", 0,
                                  sim::Behaviour::Plain, proc);
+    desktop_.CreateWindow(pid_, "Static", "", *box, sim::Behaviour::Plain);
     desktop_.CreateWindow(pid_, "Static", text, *box, sim::Behaviour::Plain);
     desktop_.CreateWindow(pid_, "Button", "OK", *box, sim::Behaviour::Button);
 }

@@ -112,6 +112,39 @@ bool RunCommand(HWND control, const std::string& command) {
         client.SetOpenDelay(std::strtod(rest.c_str(), nullptr));
         return true;
     }
+    // Instant messages.
+    if (verb == "im") {
+        std::string name = TakeName(rest);
+        return !name.empty() && client.Im().Receive(ToClient(name), ToClient(rest));
+    }
+    if (verb == "sign-on") {
+        std::string name = Unquote(rest);
+        if (name.empty()) return false;
+        client.Im().SignOn(ToClient(name));
+        return true;
+    }
+    if (verb == "sign-off") return client.Im().SignOff(ToClient(Unquote(rest)));
+    if (verb == "im-delay" || verb == "im-answer-delay") {
+        double seconds = std::strtod(rest.c_str(), nullptr);
+        if (verb == "im-delay") client.Im().SetWindowDelay(seconds);
+        else client.Im().SetAnswerDelay(seconds);
+        return true;
+    }
+    if (verb == "im-incomplete") {
+        if (rest != "on" && rest != "off") return false;
+        client.Im().SetIncomplete(rest == "on");
+        return true;
+    }
+    if (verb == "im-complete") {
+        client.Im().CompleteWindows();
+        return true;
+    }
+    if (verb == "im-answer") {
+        std::string name = TakeName(rest);
+        if (name.empty()) return false;
+        client.Im().SetAvailabilityAnswer(ToClient(name), ToClient(rest));
+        return true;
+    }
     if (verb == "hang") {
         double seconds = std::strtod(rest.c_str(), nullptr);
         if (!(seconds > 0)) return false;

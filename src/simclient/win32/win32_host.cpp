@@ -75,6 +75,96 @@ LRESULT CALLBACK SubclassProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     return g_host->Route(h, m, w, l, original, kOriginal);
 }
 
+// The client's "America Online" box: a dialog of its own rather than
+// MessageBoxA, whose buttons Wine makes from a template of several and then
+// deletes over a few milliseconds, so that a key posted to its first
+// "Button" the moment the box can be found may go to a button that is about
+// to go away. This box is built whole (an empty "Static" where its icon is,
+// the "Static" with the text, the one "Button" "OK") before its caption is
+// set, so it cannot be found by its caption before it is complete.
+constexpr WORD kBoxIconId = 100;
+constexpr WORD kBoxTextId = 101;
+const char* const kBoxCaption = "America Online";
+
+INT_PTR CALLBACK BoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        SendDlgItemMessageA(dialog, kBoxIconId, STM_SETICON,
+                            reinterpret_cast<WPARAM>(LoadIcon(nullptr, IDI_INFORMATION)), 0);
+        SetDlgItemTextA(dialog, kBoxTextId, reinterpret_cast<const char*>(lParam));
+        SetWindowTextA(dialog, kBoxCaption);  // last
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, IDOK);
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+// An in-memory dialog template: the dialog without a caption, then its
+// items, each on a 4-byte boundary.
+class BoxTemplate {
+public:
+    BoxTemplate() {
+        Dword(DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU);
+        Dword(0);   // extended style
+        Word(3);    // items
+        Size(0, 0, 236, 68);
+        Word(0);    // no menu
+        Word(0);    // the standard dialog class "#32770"
+        String(L"");  // no caption yet
+        Word(8);
+        String(L"MS Shell Dlg");
+        Item(SS_ICON, 10, 10, 20, 20, kBoxIconId, 0x0082, L"");
+        Item(SS_LEFT | SS_NOPREFIX, 40, 10, 186, 30, kBoxTextId, 0x0082, L"");
+        Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 93, 46, 50, 14, IDOK, 0x0080, L"OK");
+        // Held in 4-byte words, so that it starts on a 4-byte boundary.
+        words_.assign((halves_.size() + 1) / 2, 0);
+        std::memcpy(words_.data(), halves_.data(), halves_.size() * sizeof(WORD));
+    }
+    const DLGTEMPLATE* Get() const {
+        return reinterpret_cast<const DLGTEMPLATE*>(words_.data());
+    }
+
+private:
+    void Word(WORD w) { halves_.push_back(w); }
+    void Dword(DWORD d) {
+        halves_.push_back(LOWORD(d));
+        halves_.push_back(HIWORD(d));
+    }
+    void Size(short x, short y, short cx, short cy) {
+        for (short v : {x, y, cx, cy}) halves_.push_back(static_cast<WORD>(v));
+    }
+    void String(const wchar_t* text) {
+        for (; *text; ++text) halves_.push_back(static_cast<WORD>(*text));
+        halves_.push_back(0);
+    }
+    void Item(DWORD style, short x, short y, short cx, short cy, WORD id, WORD classAtom,
+              const wchar_t* text) {
+        if (halves_.size() % 2) halves_.push_back(0);  // 4-byte boundary
+        Dword(style | WS_CHILD | WS_VISIBLE);
+        Dword(0);
+        Size(x, y, cx, cy);
+        Word(id);
+        Word(0xFFFF);
+        Word(classAtom);
+        String(text);
+        Word(0);  // no creation data
+    }
+    std::vector<WORD> halves_;
+    std::vector<DWORD> words_;
+};
+
+void ShowClientBox(HINSTANCE instance, HWND owner, const Ansi& text) {
+    static const BoxTemplate box;
+    DialogBoxIndirectParamA(instance, box.Get(), owner, BoxProc,
+                            reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 bool RegisterOwn(HINSTANCE instance, const char* name, WNDPROC proc, int brush) {
     WNDCLASSEXA wc{};
     if (GetClassInfoExA(instance, name, &wc)) return true;
@@ -151,7 +241,7 @@ LRESULT Win32Host::Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case kShowBoxMessage: {
             std::unique_ptr<Ansi> text(reinterpret_cast<Ansi*>(lParam));
-            MessageBoxA(window, text->c_str(), "America Online", MB_OK);
+            ShowClientBox(instance_, window, *text);
             return 0;
         }
         case WM_TIMER:
@@ -481,10 +571,16 @@ void Win32Host::Layout(HWND parent) {
     // A client window: the conversation view and the entry box on the
     // left, the list on the right, icons along the bottom.
     bool hasList = false;
+    int icons = 0;
     for (HWND c : children) {
         auto k = kinds_.find(c);
         if (k != kinds_.end() && k->second == Kind::ListBox) hasList = true;
+        if (k != kinds_.end() && k->second == Kind::Icon) ++icons;
     }
+    // Icons share the window's width when they do not fit at full width.
+    int iconWidth = 104;
+    if (icons > 0 && icons * 108 > w - 4) iconWidth = (w - 4) / icons - 4;
+    if (iconWidth < 16) iconWidth = 16;
     const int listWidth = hasList ? 140 : 0;
     const int left = w - listWidth - 8;
     int iconX = 4, stackY = 4;
@@ -503,8 +599,8 @@ void Win32Host::Layout(HWND parent) {
             MoveWindow(c, w - listWidth, 4, listWidth - 4, h - 66, TRUE);
             break;
         case Kind::Icon:
-            MoveWindow(c, iconX, h - 32, 104, 26, TRUE);
-            iconX += 108;
+            MoveWindow(c, iconX, h - 32, iconWidth, 26, TRUE);
+            iconX += iconWidth + 4;
             break;
         case Kind::Static:
             if (hasList) MoveWindow(c, w - listWidth, h - 58, listWidth - 4, 20, TRUE);

@@ -1,0 +1,22 @@
+#include "im/im_switches.h"
+
+#include "im/send_im.h"
+
+namespace aol {
+
+const Text kIMSwitchMessage = u"=)";
+
+namespace {
+
+const Text kOn = u"$IM_ON";
+const Text kOff = u"$IM_OFF";
+const Text kNameAfter = u", ";
+
+}  // namespace
+
+void IMsOn() { SendIM(kOn, kIMSwitchMessage); }
+void IMsOff() { SendIM(kOff, kIMSwitchMessage); }
+void IMsOnFor(const Text& screenName) { SendIM(kOn + kNameAfter + screenName, kIMSwitchMessage); }
+void IMsOffFor(const Text& screenName) { SendIM(kOff + kNameAfter + screenName, kIMSwitchMessage); }
+
+}  // namespace aol

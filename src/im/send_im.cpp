@@ -1,0 +1,164 @@
+#include "im/send_im.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "chat/chat_room.h"
+#include "chat/roster.h"
+#include "client/actions.h"
+#include "client/keyword.h"
+#include "client/primitives.h"
+#include "client/settings.h"
+#include "client/wait.h"
+#include "client/window_model.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+
+namespace aol {
+
+const Text kIMLink = u"aol://9293:";
+const Text kIMsOnEnding = u"] \u00AD\u203A ims are on";
+const Text kIMsOffEnding = u"] \u00AD\u203A ims are off";
+const Text kAbleToReceivePhrase = u"is online and able to receive";
+
+namespace {
+
+const Text kSendWindowCaption = u"Send Instant Message";
+const Text kAnswerBoxCaption = u"America Online";
+const Text kOkCaption = u"OK";
+constexpr const char* kStaticClass = "Static";
+
+constexpr int kSendIcon = 9;
+constexpr int kAvailabilityIcon = 10;
+// The answer is complete once it is longer than this many characters.
+constexpr std::size_t kShortestIncompleteAnswer = 15;
+
+// Every "Send Instant Message" window of the client area, in the window
+// manager's order.
+std::vector<Hwnd> SendWindows(Hwnd area) {
+    std::vector<Hwnd> windows;
+    for (Hwnd w = plat::FindChildWindow(area, 0, cls::kChild, &kSendWindowCaption); w != 0;
+         w = plat::FindChildWindow(area, w, cls::kChild, &kSendWindowCaption))
+        windows.push_back(w);
+    return windows;
+}
+
+bool Contains(const std::vector<Hwnd>& windows, Hwnd window) {
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+struct SendWindow {
+    Hwnd window = 0;
+    Hwnd field = 0;  // the message field, its first rich-text box
+    Hwnd icon = 0;   // the icon the caller asked for
+};
+
+// Goes to the instant-message link for the screen name and waits for the
+// window the client opens for it, with its message field and the icon
+// counted iconNumber. Windows that were open before the link are not taken
+// for it: they may be the member's own, addressed to someone else and
+// holding a message the member is writing. False at ClientWaitLimit, and at
+// once when the client's keyword box is there but did not take the link
+// within the limit (a hung client is not waited for a second time); without
+// a client the wait runs to its limit.
+bool OpenSendWindow(Hwnd area, const Text& screenName, int iconNumber, SendWindow* opened) {
+    const std::vector<Hwnd> before = SendWindows(area);
+    if (!KeywordTaken(kIMLink + screenName) && FindKeywordBox() != 0) return false;
+    return WaitFor([&] {
+        *opened = SendWindow();
+        for (Hwnd w : SendWindows(area)) {
+            if (Contains(before, w)) continue;
+            opened->window = w;
+            opened->field = FindNthChild(w, cls::kRichText, 1);
+            opened->icon = FindNthChild(w, cls::kIcon, iconNumber);
+            return opened->field != 0 && opened->icon != 0;
+        }
+        return false;
+    });
+}
+
+// ClickIcon, telling whether the client handled the click within the limit
+// (a client that did not is not waited for afterwards).
+bool ClickAnswered(Hwnd icon) {
+    return SendChecked(icon, msg::WM_LBUTTONDOWN, 0, 0, nullptr) &&
+           SendChecked(icon, msg::WM_LBUTTONUP, 0, 0, nullptr);
+}
+
+Hwnd FindAnswerBox() { return plat::FindTopWindow(cls::kDialog, &kAnswerBoxCaption); }
+
+// The control's text as GetText reads it (whole), but giving the client no
+// more than the seconds left to answer, so that a wait reading it ends at
+// its limit also when the client hangs: every send of the read has that
+// limit, and the read stops at the first that gives up.
+Text ReadTextWithin(Hwnd control, double seconds) {
+    Text text;
+    if (control == 0 || seconds <= 0 || !plat::ReadWholeText(control, &text, seconds))
+        return Text();
+    return text;
+}
+
+}  // namespace
+
+void SendIM(const Text& recipient, const Text& message) {
+    const Hwnd area = FindClientArea();
+    SendWindow opened;
+    if (!OpenSendWindow(area, recipient, kSendIcon, &opened)) return;
+
+    // A client that did not take the message in time is not clicked: the
+    // field would hold whatever it held before.
+    if (!plat::SendSetText(opened.field, message, ClientWaitLimit())) return;
+    if (!ClickAnswered(opened.icon)) return;
+
+    // The client closes the window once the message is sent, or answers with
+    // its box and leaves the window open.
+    Hwnd box = 0;
+    bool windowLeft = true;
+    if (!WaitFor([&] {
+            box = FindAnswerBox();
+            windowLeft = Contains(SendWindows(area), opened.window);
+            return box != 0 || !windowLeft;
+        }))
+        return;
+    if (box == 0) return;
+
+    const Hwnd button = plat::FindChildWindow(box, 0, cls::kButton, nullptr);
+    Post(button, msg::WM_KEYDOWN, msg::VK_SPACE, 0);
+    Post(button, msg::WM_KEYUP, msg::VK_SPACE, 0);
+    if (windowLeft) CloseWindow(opened.window);
+}
+
+bool CheckIMs(const Text& screenName) {
+    const Hwnd area = FindClientArea();
+    SendWindow opened;
+    if (!OpenSendWindow(area, screenName, kAvailabilityIcon, &opened)) return false;
+
+    LetMessagesRun();
+    if (!ClickAnswered(opened.icon)) return false;
+
+    if (!WaitFor([] {
+            const Hwnd box = FindAnswerBox();
+            return box != 0 && plat::FindChildWindow(box, 0, cls::kButton, &kOkCaption) != 0;
+        }))
+        return false;
+
+    Hwnd box = 0;
+    Text answer;
+    const double began = plat::MonotonicSeconds();
+    if (!WaitFor([&] {
+            box = FindAnswerBox();
+            const Hwnd text = FindNthChild(box, kStaticClass, 2);
+            const double left = ClientWaitLimit() - (plat::MonotonicSeconds() - began);
+            answer = ReadTextWithin(text, left);
+            return text != 0 && answer.size() > kShortestIncompleteAnswer;
+        }))
+        return false;
+
+    const bool able = answer.find(kAbleToReceivePhrase) != Text::npos;
+    // Said while the box is still open.
+    ChatSend(kRoomCountPrefix + screenName + (able ? kIMsOnEnding : kIMsOffEnding));
+    PressSpace(plat::FindChildWindow(box, 0, cls::kButton, &kOkCaption));
+    CloseWindow(opened.window);
+    return able;
+}
+
+}  // namespace aol
