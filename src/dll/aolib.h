@@ -163,6 +163,41 @@ void AOLIB_CALL IgnoreByName(const char* screenName);
 /* Reads the screen name of a room list entry out of the client's memory. */
 int AOLIB_CALL ReadEntryName(HWND roomList, int index, char* out, int outSize);
 
+/* ---- Instant messages */
+
+/* Finds the open instant-message conversation window. */
+HWND AOLIB_CALL FindIMWindow(void);
+
+/* Reads the whole conversation of the open instant-message window. */
+int AOLIB_CALL GetIMText(char* out, int outSize);
+
+/* Reads the other party's screen name from the conversation window's caption. */
+int AOLIB_CALL GetIMSender(char* out, int outSize);
+
+/* Reads the last message of the open conversation. */
+int AOLIB_CALL GetLastIM(char* out, int outSize);
+
+/* Types an answer into the open conversation window and sends it. */
+void AOLIB_CALL ReplyIM(const char* text);
+
+/* Sends an instant message to a screen name through the Send Instant Message window. */
+void AOLIB_CALL SendIM(const char* recipient, const char* message);
+
+/* Asks whether a member can receive instant messages, reports it in the room and gives it. */
+int AOLIB_CALL CheckIMs(const char* screenName);
+
+/* Switches the reception of instant messages on for everyone. */
+void AOLIB_CALL IMsOn(void);
+
+/* Switches the reception of instant messages off for everyone. */
+void AOLIB_CALL IMsOff(void);
+
+/* Switches the reception of instant messages on for one screen name. */
+void AOLIB_CALL IMsOnFor(const char* screenName);
+
+/* Switches the reception of instant messages off for one screen name. */
+void AOLIB_CALL IMsOffFor(const char* screenName);
+
 /* ---- Text effects */
 
 /* Replaces every occurrence of search in text by replacement. */

@@ -181,6 +181,50 @@ int AOLIB_CALL ReadEntryName(HWND roomList, int index, char* out, int outSize) {
     return CallText("ReadEntryName", {WindowIn(H(roomList)), NumberIn(index)}, out, outSize);
 }
 
+HWND AOLIB_CALL FindIMWindow(void) {
+    return W(CallWindow("FindIMWindow", {}));
+}
+
+int AOLIB_CALL GetIMText(char* out, int outSize) {
+    return CallText("GetIMText", {}, out, outSize);
+}
+
+int AOLIB_CALL GetIMSender(char* out, int outSize) {
+    return CallText("GetIMSender", {}, out, outSize);
+}
+
+int AOLIB_CALL GetLastIM(char* out, int outSize) {
+    return CallText("GetLastIM", {}, out, outSize);
+}
+
+void AOLIB_CALL ReplyIM(const char* text) {
+    CallNothing("ReplyIM", {TextIn(text)});
+}
+
+void AOLIB_CALL SendIM(const char* recipient, const char* message) {
+    CallNothing("SendIM", {TextIn(recipient), TextIn(message)});
+}
+
+int AOLIB_CALL CheckIMs(const char* screenName) {
+    return CallFlag("CheckIMs", {TextIn(screenName)});
+}
+
+void AOLIB_CALL IMsOn(void) {
+    CallNothing("IMsOn", {});
+}
+
+void AOLIB_CALL IMsOff(void) {
+    CallNothing("IMsOff", {});
+}
+
+void AOLIB_CALL IMsOnFor(const char* screenName) {
+    CallNothing("IMsOnFor", {TextIn(screenName)});
+}
+
+void AOLIB_CALL IMsOffFor(const char* screenName) {
+    CallNothing("IMsOffFor", {TextIn(screenName)});
+}
+
 int AOLIB_CALL aolReplaceText(const char* text, const char* search, const char* replacement, char* out, int outSize) {
     return CallText("ReplaceText", {TextIn(text), TextIn(search), TextIn(replacement)}, out, outSize);
 }

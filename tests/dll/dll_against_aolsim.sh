@@ -33,6 +33,10 @@ if ! grep -qx 'said 95f795206869ad' client.log; then
     echo "FAIL ChatSend's bytes: $(grep '^said' client.log)"
     failures=$((failures + 1))
 fi
+if ! grep -qx 'im-sent 426f62 686920e9' client.log; then
+    echo "FAIL SendIM's bytes: $(grep '^im-' client.log)"
+    failures=$((failures + 1))
+fi
 
 # dll_test.exe closed the client's frame at its end.
 for _ in $(seq 1 100); do

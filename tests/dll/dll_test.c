@@ -43,6 +43,9 @@ typedef int(__stdcall* TextOfThreeTexts)(const char*, const char*, const char*, 
 typedef int(__stdcall* TextOfTextNumber)(const char*, int, char*, int);
 typedef void(__stdcall* NothingOfWindowFlag)(HWND, int);
 
+typedef void(__stdcall* NothingOfTwoTexts)(const char*, const char*);
+typedef int(__stdcall* FlagOfText)(const char*);
+
 static char* items(HWND list, int index, char* buffer) {
     buffer[0] = '\0';
     SendMessageA(list, LB_GETTEXT, (WPARAM)index, (LPARAM)buffer);
@@ -87,6 +90,17 @@ static void chat(void) {
     }
 }
 
+static void im(void) {
+    NothingOfTwoTexts sendIM = (NothingOfTwoTexts)routine("SendIM");
+    FlagOfText checkIMs = (FlagOfText)routine("CheckIMs");
+    if (!sendIM || !checkIMs) return;
+    /* The message reaches the client as its Windows-1252 bytes ("hi " and
+     * e acute); the script finds it in the client's log. */
+    sendIM("Bob", "hi \xe9");
+    check(checkIMs("Ann") == 1, "CheckIMs: Ann can receive instant messages");
+    check(checkIMs("Nobody") == 0, "CheckIMs: Nobody cannot");
+}
+
 static void text(void) {
     char buffer[16];
     TextOfThreeTexts replaceText = (TextOfThreeTexts)routine("ReplaceText");
@@ -127,6 +141,7 @@ int main(void) {
     SetActiveWindow(form);
 
     chat();
+    im();
     text();
 
     /* The client goes away when its frame is closed: CloseWindow by its own
