@@ -3,11 +3,15 @@
 // Under Wine (the Windows build): afk.exe beside aolsim.exe as two Windows
 // processes: the reply latency over 25 addressed lines (median and 95th
 // percentile, from the line said to the reply said), afk.exe's processor
-// share while away in a quiet room over 60 s, and the cost of one scan look
-// of Chat1 with a 1 KB and a 64 KB conversation view (next to one full read).
+// share while away in a quiet room over 60 s, the cost of one scan look of
+// Chat1 with a 1 KB and a 64 KB conversation view (next to one full read),
+// and with the client hung: the longest gap between two messages the AFK
+// window handled while the client hangs for 30 s, and the time from
+// WM_CLOSE to the window gone (with a client judged hung and with one that
+// hung just before).
 //
 // Natively: the same scan look on the simulated desktop, in messages and
-// processor time per look.
+// processor time per look, and the hung-client figures in simulated time.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +31,9 @@
 #include "simclient/client.h"
 #include "simclient/control.h"
 #else
+#include "app/sim_form1.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
 #include "platform/sim/desktop.h"
 #include "simclient/fixtures.h"
 #include "simclient/sim/inprocess.h"
@@ -152,6 +159,64 @@ double CpuSecondsOf(const std::string& program) {
     return found;
 }
 
+struct HungTyping {
+    int count = 0;
+    double longest = 0;
+    double median = 0;
+};
+
+// Types into Text1 for seconds (from start) and times each character.
+HungTyping TypeWhileHung(HWND form, double seconds, Clock::time_point start) {
+    HungTyping out;
+    HWND edit = FindWindowExA(form, nullptr, "Edit", nullptr);
+    std::vector<double> waits;
+    while (Seconds(start, Clock::now()) < seconds) {
+        DWORD_PTR before = 0, now = 0;
+        if (!SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &before)) break;
+        const auto posted = Clock::now();
+        PostMessageA(edit, WM_CHAR, 'z', 0);
+        const bool taken = Until(
+            [&] {
+                return SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &now) &&
+                       now > before;
+            },
+            60);
+        waits.push_back(taken ? Seconds(posted, Clock::now()) : 60.0);
+        Sleep(20);
+    }
+    out.count = static_cast<int>(waits.size());
+    out.longest = waits.empty() ? 0 : *std::max_element(waits.begin(), waits.end());
+    out.median = Percentile(waits, 0.5);
+    return out;
+}
+
+// Posts WM_CLOSE and gives the seconds until the window is gone.
+double CloseAndTime(const PROCESS_INFORMATION& afk, HWND form) {
+    const auto closing = Clock::now();
+    PostMessageA(form, WM_CLOSE, 0, 0);
+    Until([&] { return !IsWindow(form); }, 60);
+    const double took = Seconds(closing, Clock::now());
+    WaitForSingleObject(afk.hProcess, 10000);
+    return took;
+}
+
+// Starts afk.exe, waits for its window and its load lines, and goes away.
+bool StartAfk(PROCESS_INFORMATION* afk, HWND* form, const std::string& log) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string command = "\"" + WindowsPath(AOL_AFK_EXE) + "\"";
+    const std::size_t before = Count(simclient::ReadWholeFile(log), "said ");
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, afk))
+        return false;
+    *form = nullptr;
+    Until([&] { return (*form = TopWindowOf(afk->dwProcessId, "AfkForm")) != nullptr; }, 20);
+    Until([&] { return Count(simclient::ReadWholeFile(log), "said ") >= before + 3; }, 10);
+    PostMessageA(FindWindowExA(*form, nullptr, "Button", "afk on"), BM_CLICK, 0, 0);
+    Until([&] { return Count(simclient::ReadWholeFile(log), "said ") >= before + 6; }, 10);
+    return *form != nullptr;
+}
+
 int Run() {
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
@@ -233,10 +298,37 @@ int Run() {
                     cpu, wall, 100 * cpu / wall, serverStart < 0 ? 0.0 : 100 * server / wall);
     }
 
-    PostMessageA(form, WM_CLOSE, 0, 0);
-    WaitForSingleObject(afk.hProcess, 10000);
+    // The client hangs for 30 s while the member is away. A character typed
+    // into Text1 (posted) is taken when the window's message loop runs; its
+    // wait, measured from outside with sent messages (which the window
+    // answers even while it waits on the client), bounds the gap between
+    // two messages the window handled. Then the window is closed while the
+    // client still hangs (judged hung by then).
+    constexpr double kHang = 30;
+    simclient::SendControl(aol, "hang " + std::to_string(static_cast<int>(kHang)));
+    Until([&] { return simclient::ReadWholeFile(log).find("hang 30000") != std::string::npos; }, 10);
+    const auto hungAt = Clock::now();
+    const HungTyping typing = TypeWhileHung(form, kHang - 5, hungAt);
+    std::printf("client hung %.0f s: the AFK window took %d typed characters, the longest after %.0f ms"
+                " (median %.0f ms): no gap between two handled messages was longer\n",
+                kHang, typing.count, typing.longest * 1000, typing.median * 1000);
+    std::printf("WM_CLOSE to the window gone, client judged hung: %.0f ms\n",
+                CloseAndTime(afk, form) * 1000);
     CloseHandle(afk.hThread);
     CloseHandle(afk.hProcess);
+
+    // Once more, closing half a second after the client hung (before the
+    // window manager judges it hung).
+    Until([&] { return simclient::SendControl(aol, "say Bob back", 500); }, kHang + 10);
+    if (StartAfk(&afk, &form, log)) {
+        simclient::SendControl(aol, "hang 10");
+        Until([&] { return simclient::ReadWholeFile(log).find("hang 10000") != std::string::npos; }, 10);
+        Sleep(500);
+        std::printf("WM_CLOSE to the window gone, client hung 0.5 s before: %.0f ms\n",
+                    CloseAndTime(afk, form) * 1000);
+        CloseHandle(afk.hThread);
+        CloseHandle(afk.hProcess);
+    }
     simclient::StopAolSim(aol);
     DeleteFileA(log.c_str());
     return 0;
@@ -244,7 +336,52 @@ int Run() {
 
 #else
 
+// The AFK window on the simulated desktop with the client hung: the longest
+// stretch without a pass of the program's loop (the window answers nothing
+// in between) while the client hangs for hangSeconds, the member away and a
+// minute notice falling into the hang; then the simulated seconds from
+// WM_CLOSE to the window gone, closing closeAfter seconds into the hang.
+struct SimHang {
+    double longestGap = 0;
+    double closeSeconds = 0;
+};
+
+SimHang MeasureSimHang(double hangSeconds, double closeAfter) {
+    SimHang out;
+    sim::Desktop& desk = sim::Desktop::Reset();
+    desk.SetMessageBoxAutoClose(0.5);
+    simclient::InProcessClient aol(simclient::DemoFixture());
+    {
+        SimForm1 form;
+        form.Open();
+        PostClick(form.Command1());
+        desk.Advance(50);  // the first minute notice comes 10 s into the hang
+        desk.SetHung(aol.Pid(), true);
+        double last = desk.Now();
+        const int pass = desk.OnEveryPass([&] {
+            out.longestGap = std::max(out.longestGap, desk.Now() - last);
+            last = desk.Now();
+        });
+        desk.Advance(std::min(hangSeconds, closeAfter));
+        desk.RemovePassAction(pass);
+        const double closing = desk.Now();
+        plat::PostToWindow(form.Window(), msg::WM_CLOSE, 0, 0);
+        desk.RunUntil([&] { return !form.IsOpen(); }, 600);
+        out.closeSeconds = desk.Now() - closing;
+    }
+    return out;
+}
+
 int Run() {
+    {
+        const SimHang hung = MeasureSimHang(30, 30);
+        std::printf("simulated: client hung 30 s, member away: longest gap between two passes of"
+                    " the window's loop %.2f s; WM_CLOSE to the window gone %.2f s\n",
+                    hung.longestGap, hung.closeSeconds);
+        const SimHang fresh = MeasureSimHang(30, 0.5);
+        std::printf("simulated: WM_CLOSE half a second into the hang: window gone after %.2f s\n",
+                    fresh.closeSeconds);
+    }
     sim::Desktop::Reset();
     simclient::InProcessClient aol(simclient::DemoFixture());
     aol->SetViewHistoryLimit(5000);

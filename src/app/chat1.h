@@ -4,17 +4,53 @@
 // one event, as it would an ActiveX control placed on the form.
 //
 // Scanning runs on a timer of the program (no thread): every tick is one
-// look at the room's conversation view. A look that finds the view as it
-// was costs two small messages (its length and its first characters),
-// whatever the view's size; only a view
-// that changed is read whole, and the new lines are found after the last
-// lines already seen, so lines that drop off the top are neither lost nor
-// raised twice, and a view replaced by another room's is read afresh.
+// look at the conversation view of the front chat room. A look that finds
+// the view as it was costs two small messages (its length and its first
+// characters), whatever the view's size; a view that changed is read whole.
+//
+// How new lines are found. The view holds the room's latest lines, oldest
+// first: the client appends each line said and drops old lines off the top.
+// Chat1 keeps, for every view it has read, the lines it held at its last
+// whole read. The new lines are those after the longest run of the earlier
+// lines' end that the view now begins with: where the earlier first lines
+// that are left now stand tells how many dropped off the top, and every
+// earlier line after them, down to the last, must follow line for line.
+//
+// What it guarantees, while scanning:
+//   - Every line said in the front room's view is raised once, in order, as
+//     long as it is still in the view when the view is next read (a line
+//     said and dropped off the top between two reads is seen by no one).
+//   - This holds also when lines drop off the top and the content repeats
+//     (the same line said again and again, two members alternating lines),
+//     whenever at most one line dropped off the top between two reads and
+//     the view does not read exactly as at the last read. That one case it
+//     cannot tell: a view that reads exactly as before (every line the same,
+//     and the same line said again) looks unchanged, and the line is not
+//     raised. When d lines dropped, the count is right unless the earlier
+//     view ends with a repetition whose period is d lines or fewer and the
+//     new lines go on repeating it. At one look every kScanInterval, more
+//     than one line between two looks is rare.
+//   - A view whose length and first kSignatureChars characters are as at the
+//     last read is taken as unchanged, and is read whole anyway once
+//     kRereadEvery has passed since: a change that keeps both is raised
+//     late, never lost.
+//   - Each view is remembered on its own: a room that comes back to the
+//     front raises only its lines not raised yet (those said while it was
+//     behind, too). At StartScanning the lines of every open room are taken
+//     as already said (none raised); a room opened after that raises the
+//     lines its view holds when first seen.
+//   - A client that does not answer costs a look at most kLookBudget; after
+//     such a look the next ones wait kFirstBackOff, then twice as long each
+//     time up to kMostBackOff, and the normal interval comes back with the
+//     first look that succeeds. Lines said meanwhile are raised then, once,
+//     as long as the view still holds them. A start that finds the client
+//     not answering takes its baseline at the first look that succeeds.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/types.h"
@@ -31,16 +67,18 @@ constexpr int kLineScanned = 8;  // speaker's screen name, then the line said
 
 // Interval of the scan timer: a line said is seen within this time.
 constexpr double kScanInterval = 0.1;
-// Lines of the previous view kept to find where the new lines begin.
-constexpr std::size_t kAnchorLines = 8;
+// The longest one look (or the baseline at the start) may wait for the client.
+constexpr double kLookBudget = 0.3;
+// The waits between looks after a look the client did not answer.
+constexpr double kFirstBackOff = 1.0;
+constexpr double kMostBackOff = 5.0;
 // Looks between two full lookups of the room (the view found last is used
 // in between while it is there).
 constexpr int kLookupEvery = 10;
-// Characters of the view's beginning compared per look. With the view's
-// length, a change goes unseen only when lines dropped off the top and new
-// ones together keep the length and the first this many characters, which
-// takes a view whose beginning repeats itself over that span.
+// Characters of the view's beginning compared per look.
 constexpr int kSignatureChars = 256;
+// A view watched is read whole at least this often (seconds).
+constexpr double kRereadEvery = 2.0;
 }  // namespace chat1
 
 class Chat1 {
@@ -67,56 +105,76 @@ public:
     // box: the text, then Enter). Nothing when no room is open.
     void SendChatLine(const Text& text);
     // From now on raises LineScanned for every new line of the room. Lines
-    // already in the view are not raised. While scanning already, nothing
-    // changes: no line is raised twice.
+    // already in the views of the open rooms are not raised. While scanning
+    // already, nothing changes: no line is raised twice.
     void StartScanning();
     // No more events; lines found but not raised yet are dropped.
     void StopScanning();
 
     // One look at the room (the scan timer's tick). Raises the lines said
     // since the last look, in order. Safe to call from inside an event
-    // handler that lets messages run: the lines keep their order.
+    // handler that lets messages run: the lines keep their order. A tick
+    // that comes while looks back off does nothing.
     void Look();
 
     bool Scanning() const { return scanning_; }
 
-    // How many times the view was read whole (for tests and benchmarks).
+    // How many times a view was read whole, and how many looks were made
+    // (ticks skipped while backing off not counted), for tests and benchmarks.
     long FullReads() const { return fullReads_; }
+    long LooksMade() const { return looksMade_; }
 
 private:
+    // A view's length and first characters: what a quiet look compares.
     struct Signature {
-        Hwnd view = 0;
         std::intptr_t length = -1;
         Text head;
         bool operator==(const Signature& o) const {
-            return view == o.view && length == o.length && head == o.head;
+            return length == o.length && head == o.head;
         }
+    };
+    // What the last whole read of one view found.
+    struct Seen {
+        Signature signature;
+        std::vector<Text> lines;
+        double readAt = 0;  // on the monotonic clock
     };
     struct Line {
         Text speaker;
         Text text;
     };
 
-    // Reads the view afresh when it changed and queues its new lines; while
-    // baseline_ is set, only remembers what is there.
-    void Observe();
+    // One look under its budget: false when the client did not answer.
+    bool Observe();
+    // Reads the views of the open rooms not remembered yet, raising nothing;
+    // false when one of them could not be read.
+    bool TakeBaseline();
     Hwnd FindView();
-    Signature TakeSignature(Hwnd view) const;
-    // Index in lines of the first line not seen before.
-    std::size_t FirstNewLine(const std::vector<Text>& lines) const;
+    bool TakeSignature(Hwnd view, Signature* signature) const;
+    // Reads the view whole when it changed (or is due a read) and, when
+    // raise is set, queues its new lines; false when it could not be read.
+    bool ReadIfChanged(Hwnd view, const Signature& signature, bool raise);
+    void ForgetViewsGone();
     void Raise();
 
     EventSink sink_;
     ScanTimer timer_;
     bool scanning_ = false;
-    Signature seen_;              // the view as the last full read found it
-    std::size_t seenCount_ = 0;   // lines in that view
-    std::vector<Text> anchor_;    // its last lines (at most kAnchorLines)
+    std::map<Hwnd, Seen> seen_;   // every view read, by handle
+    Hwnd watched_ = 0;            // the view the last look found
     std::deque<Line> queue_;      // found, not raised yet
     long fullReads_ = 0;
+    long looksMade_ = 0;
     int looksSinceLookup_ = 0;
-    bool baseline_ = false;       // started, the view not taken in yet
+    bool baselinePending_ = false;  // started, some open room not read yet
+    double backOff_ = 0;            // 0: not backing off
+    double nextLookAt_ = 0;         // on the monotonic clock
 };
+
+// How many of the first lines of now repeat the last lines of before: the
+// longest run that ends before and begins now. The lines of now from that
+// index on are the new ones.
+std::size_t ContinuedLines(const std::vector<Text>& before, const std::vector<Text>& now);
 
 // A chat line "speaker:<tab>text": false when the line is not of that form.
 bool ParseChatLine(const Text& line, Text* speaker, Text* text);

@@ -6,6 +6,7 @@
 #include "chat/chat_room.h"
 #include "client/primitives.h"
 #include "platform/codepage.h"
+#include "platform/send_limits.h"
 #include "text/text.h"
 
 namespace aol {
@@ -112,18 +113,32 @@ bool Form1::Unload() {
     // their pauses) is ignored.
     if (closing_ || gone_) return false;
     closing_ = true;
+    struct Finally {
+        Form1& form;
+        ~Finally() { form.Finish(); }
+    } finally{*this};
+    // A client that does not answer holds the closing up for the budget at
+    // most: what can be sent in it is sent.
+    plat::TimeBudget budget(kUnloadBudget);
     ChatSend(UnloadBannerLine1());
     Pause(0);
     ChatSend(BannerLine2());
     Pause(1);
     ChatSend(UnloadBannerLine3(Name()));
+    return true;
+}
+
+void Form1::Finish() noexcept {
     // The window goes now: its timer and the scanning stop with it, and any
     // handler that the close interrupted sends nothing more.
     gone_ = true;
-    face_.SetTimer1Enabled(false);
-    face_.Chat().Invoke(chat1::kStopScanning, {});
     boxes_.clear();
-    return true;
+    try {
+        face_.SetTimer1Enabled(false);
+        face_.Chat().Invoke(chat1::kStopScanning, {});
+    } catch (...) {
+        // The face takes the window away all the same.
+    }
 }
 
 void Form1::Command1Click() {

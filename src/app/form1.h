@@ -26,6 +26,10 @@ extern const char16_t kText1Start[];
 extern const char16_t kLabel1Start[];
 // Timer1's interval.
 constexpr double kTimer1Interval = 60.0;
+// The longest the unload steps wait for the client, their three lines
+// together: with the pauses between them, closing is done within 5 s also
+// when the client does not answer.
+constexpr double kUnloadBudget = 2.5;
 
 // The window's controls as the handlers see them.
 class Form1Face {
@@ -56,11 +60,14 @@ public:
 
     // The window opens.
     void Load();
-    // The window closes (closing is never refused). Returns true when this
-    // call ran the unload steps; a close while they run is ignored (false).
-    // When it returns true the window is gone: the face destroys it, and no
-    // handler sends or touches anything more.
+    // The window closes (closing is never refused), or the session ends (the
+    // member logs off or shuts Windows down): the unload steps run once.
+    // Returns true when this call ran them; a close while they run is
+    // ignored (false). Once they have run, or ended by an exception, the
+    // window is gone (Gone()): the face destroys it, and no handler sends or
+    // touches anything more.
     bool Unload();
+    bool Gone() const { return gone_; }
     // "afk on" and "afk off".
     void Command1Click();
     void Command2Click();
@@ -77,6 +84,8 @@ private:
     // Pause, then whether the handler may go on (the window is still there).
     bool PauseAndGoOn(int seconds);
     void SendLine(const Text& line);
+    // The end of the unload steps, on every path: the window is gone.
+    void Finish() noexcept;
 
     Form1Face& face_;
     bool closing_ = false;

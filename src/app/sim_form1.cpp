@@ -1,5 +1,6 @@
 #include "app/sim_form1.h"
 
+#include "app/guard.h"
 #include "app/layout.h"
 #include "client/primitives.h"
 #include "platform/codepage.h"
@@ -36,8 +37,15 @@ void SimForm1::Open() {
     const sim::Pid me = desktop_.ProgramPid();
     window_ = desktop_.CreateWindow(
         me, kFormClass, ToAnsi(kForm1Caption), 0, sim::Behaviour::Plain,
-        [this](Hwnd, std::uint32_t message, std::uintptr_t, std::intptr_t lParam) {
-            return Handle(message, lParam);
+        [this](Hwnd, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+            std::optional<std::intptr_t> result;
+            if (!RunGuarded([&] { result = Handle(message, wParam, lParam); })) {
+                // The handler failed: the window's own behaviour takes the
+                // message (a close still closes).
+                if (form_.Gone() && desktop_.Exists(window_)) Close();
+                return std::optional<std::intptr_t>();
+            }
+            return result;
         });
     text1_ = desktop_.CreateWindow(me, kTextBoxClass, ToAnsi(kText1Start), window_,
                                    sim::Behaviour::Edit);
@@ -54,22 +62,31 @@ void SimForm1::Open() {
 
 bool SimForm1::IsOpen() const { return window_ != 0 && desktop_.Exists(window_); }
 
-std::optional<std::intptr_t> SimForm1::Handle(std::uint32_t message, std::intptr_t lParam) {
-    if (message == msg::WM_COMMAND) {
+std::optional<std::intptr_t> SimForm1::Handle(std::uint32_t message, std::uintptr_t wParam,
+                                              std::intptr_t lParam) {
+    switch (message) {
+    case msg::WM_COMMAND: {
         const Hwnd from = static_cast<Hwnd>(lParam);
         if (from == command1_) form_.Command1Click();
         else if (from == command2_) form_.Command2Click();
         return 0;
     }
-    if (message == msg::WM_CLOSE) {
+    case msg::WM_CLOSE:
         Close();
         return 0;
+    case msg::WM_QUERYENDSESSION:
+        return 1;  // the session may end
+    case msg::WM_ENDSESSION:
+        if (wParam != 0) Close();
+        return 0;
+    default:
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 void SimForm1::Close() {
-    if (!form_.Unload()) return;
+    // Once the unload steps ran (or failed on the way), the window goes.
+    if (!form_.Unload() && !form_.Gone()) return;
     StopTimers();
     if (desktop_.Exists(window_)) desktop_.DestroyWindow(window_);
 }
@@ -95,7 +112,8 @@ void SimForm1::SetTimer1Enabled(bool enabled) {
         return;
     }
     if (Timer1Enabled() || !IsOpen()) return;  // a running minute goes on
-    timer1_ = desktop_.SetTimer(window_, options_.timer1Interval, [this] { form_.Timer1Timer(); });
+    timer1_ = desktop_.SetTimer(window_, options_.timer1Interval,
+                                [this] { RunGuarded([this] { form_.Timer1Timer(); }); });
 }
 
 void SimForm1::SetScanTimer(bool run) {
@@ -105,7 +123,8 @@ void SimForm1::SetScanTimer(bool run) {
         return;
     }
     if ((scanTimer_ != 0 && desktop_.TimerActive(scanTimer_)) || !IsOpen()) return;
-    scanTimer_ = desktop_.SetTimer(window_, options_.scanInterval, [this] { chat_.Look(); });
+    scanTimer_ = desktop_.SetTimer(window_, options_.scanInterval,
+                                   [this] { RunGuarded([this] { chat_.Look(); }); });
 }
 
 void SimForm1::ShowMessageBox(const Text& text) {

@@ -2,7 +2,9 @@
 // windows of the program's process, so tests read every property and press
 // the buttons as a person would (a click posted to the button). Timer1 and
 // Chat1's scan timer are desktop timers; the message boxes are the
-// program's own, through the platform's MessageBox.
+// program's own, through the platform's MessageBox. The window ends as on
+// Windows: WM_CLOSE, or WM_QUERYENDSESSION and WM_ENDSESSION when the
+// session ends; no exception leaves its window procedure or its timers.
 #pragma once
 
 #include "app/chat1.h"
@@ -55,7 +57,8 @@ public:
     Chat1& Chat() override { return chat_; }
 
 private:
-    std::optional<std::intptr_t> Handle(std::uint32_t message, std::intptr_t lParam);
+    std::optional<std::intptr_t> Handle(std::uint32_t message, std::uintptr_t wParam,
+                                        std::intptr_t lParam);
     void Close();
     void StopTimers();
     void SetScanTimer(bool run);

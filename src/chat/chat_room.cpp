@@ -22,6 +22,16 @@ const Text kWelcome = u"Welcome, ";
 
 Hwnd FindChatRoom() { return FindClientWindow(LooksLikeChatRoom); }
 
+std::vector<Hwnd> FindChatRooms() {
+    std::vector<Hwnd> rooms;
+    Hwnd area = FindClientArea();
+    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
+         child = FindChildAfter(area, child, cls::kChild)) {
+        if (LooksLikeChatRoom(child)) rooms.push_back(child);
+    }
+    return rooms;
+}
+
 Hwnd FindConversationView(Hwnd room) { return FindNthChild(room, cls::kRichText, 1); }
 Hwnd FindEntryBox(Hwnd room) { return FindNthChild(room, cls::kRichText, 2); }
 Hwnd FindRoomList(Hwnd room) { return FindChild(room, cls::kListbox); }

@@ -2,6 +2,8 @@
 // it, and the signed-on member's screen name.
 #pragma once
 
+#include <vector>
+
 #include "platform/types.h"
 
 namespace aol {
@@ -9,6 +11,9 @@ namespace aol {
 // The first client window holding a rich-text box, a list, an icon and a
 // label, in the window manager's order; 0 when there is none.
 Hwnd FindChatRoom();
+// Every client window that FindChatRoom would take for a chat room, in the
+// window manager's order (the front one first).
+std::vector<Hwnd> FindChatRooms();
 
 // Says one line in the open chat room through its entry box (the second
 // rich-text box). Nothing is sent when there is no room or no entry box.

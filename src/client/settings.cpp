@@ -1,5 +1,7 @@
 #include "client/settings.h"
 
+#include <cmath>
+
 namespace aol {
 namespace {
 double g_clientWaitLimit = kDefaultClientWaitLimit;
@@ -7,8 +9,12 @@ double g_clientWaitLimit = kDefaultClientWaitLimit;
 
 double ClientWaitLimit() { return g_clientWaitLimit; }
 
-void SetClientWaitLimit(double seconds) {
-    g_clientWaitLimit = seconds < 0 ? 0 : seconds;
+bool SetClientWaitLimit(double seconds) {
+    // A limit that is not a number would make every comparison false, and
+    // every wait would run for ever.
+    if (!std::isfinite(seconds) || seconds < 0) return false;
+    g_clientWaitLimit = seconds;
+    return true;
 }
 
 }  // namespace aol

@@ -2,6 +2,7 @@
 
 #include "client/settings.h"
 #include "platform/platform.h"
+#include "platform/send_limits.h"
 
 namespace aol {
 
@@ -13,7 +14,8 @@ void IdleBriefly(double maxSeconds) {
 
 bool WaitFor(const std::function<bool()>& look) {
     const double began = plat::MonotonicSeconds();
-    const double limit = ClientWaitLimit();
+    const double budget = plat::TimeBudgetLeft();
+    const double limit = ClientWaitLimit() < budget ? ClientWaitLimit() : budget;
     for (;;) {
         LetMessagesRun();
         if (look()) return true;

@@ -19,7 +19,8 @@ void IdleBriefly(double maxSeconds = kIdleSleep);
 // A wait in passes: each pass lets pending window messages run, then calls
 // look. Ends with true as soon as look returns true, or with false once
 // ClientWaitLimit has passed since the wait began (on the monotonic clock,
-// so a wait across midnight still ends at its limit).
+// so a wait across midnight still ends at its limit) or the time budget in
+// force has run out.
 bool WaitFor(const std::function<bool()>& look);
 
 }  // namespace aol

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <limits>
@@ -189,6 +190,9 @@ bool ParseSeconds(const std::string& s, double* seconds) {
     errno = 0;
     double v = std::strtod(s.c_str(), &end);
     if (errno != 0 || end != s.c_str() + s.size()) return false;
+    // Only digits and a point come this far, so v is not negative; a number
+    // too large for a double (ERANGE) was refused above.
+    if (!std::isfinite(v) || v < 0) return false;
     *seconds = v;
     return true;
 }
@@ -335,7 +339,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
                 v = a.substr(13);
             }
             if (!ParseSeconds(v, &options.waitLimit)) {
-                throw BadCall("--wait-limit is not a number of seconds: \"" + v + "\"");
+                throw BadCall("--wait-limit is not a number of seconds, 0 or more: \"" + v + "\"");
             }
         } else if (a == "--routines") {
             PrintRoutines(out);

@@ -38,6 +38,10 @@ Text ReadCaption(Hwnd window, int bufferChars);
 // Sends a message and waits until it has been handled. Gives up when the
 // receiver has not handled it within timeoutSeconds (a hung client): returns
 // false and leaves result 0. Also false for a window that does not exist.
+// To another thread's window every send of the seam (this one and the text
+// calls below) waits less when send_limits.h says so: not past the time
+// budget in force, not at all right after the thread failed to answer, and
+// not at all for a thread the window manager judges hung.
 bool SendToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam, std::intptr_t* result,
                  double timeoutSeconds);

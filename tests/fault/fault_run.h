@@ -96,12 +96,12 @@ struct Options {
     // samplePoints, the first and the last included.
     int everyPointUpTo = 300;
     int samplePoints = 200;
-    // A send to a hung client blocks its sender for the whole wait limit,
-    // every send afresh, until the seam's send path gives up at once after a
-    // first send of a call gave up. Runs over the time bound only through
-    // such repeated give-ups are counted apart (not failures) unless this is
-    // set.
-    bool repeatedGiveUpsFail = false;
+    // The seam's send path gives up at once on a client that did not answer
+    // the send just before (platform/send_limits.h), so a faulted call goes
+    // over the time bound through repeated sends to the hung client only
+    // when something sends past that path. Such runs are failures; cleared,
+    // they are counted apart and named instead (fault_run --lenient).
+    bool repeatedGiveUpsFail = true;
 };
 
 struct RoutineFigures {

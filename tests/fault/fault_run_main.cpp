@@ -1,12 +1,13 @@
 // Prints the fault run's figures: the line of routines, injection points and
 // failures, then each failure, natively on the simulated desktop.
 //
-//   fault_run [--wait-limit SECONDS] [--strict] [--verbose] [ROUTINE ...]
+//   fault_run [--wait-limit SECONDS] [--lenient] [--verbose] [ROUTINE ...]
 //
-// With routine names only their calls run. --strict counts the runs over
-// the time bound only through repeated sends to the hung client as
-// failures; --verbose adds a line per routine (messages, points, clean and
-// longest faulted time) and lists those runs.
+// With routine names only their calls run. The runs over the time bound
+// only through repeated sends to the hung client are failures; --lenient
+// counts them apart instead (--strict, the default, is still taken);
+// --verbose adds a line per routine (messages, points, clean and longest
+// faulted time) and lists the runs counted apart.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -30,10 +31,12 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--strict") {
             options.repeatedGiveUpsFail = true;
+        } else if (a == "--lenient") {
+            options.repeatedGiveUpsFail = false;
         } else if (a == "--verbose" || a == "-v") {
             verbose = true;
         } else if (!a.empty() && a[0] == '-') {
-            std::cerr << "usage: fault_run [--wait-limit SECONDS] [--strict] [--verbose] "
+            std::cerr << "usage: fault_run [--wait-limit SECONDS] [--lenient] [--verbose] "
                          "[ROUTINE ...]\n";
             return 2;
         } else {

@@ -6,7 +6,9 @@
 // finds nothing new.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "client/primitives.h"
 #include "platform/codepage.h"
 #include "platform/messages.h"
+#include "platform/send_limits.h"
 #include "platform/sim/desktop.h"
 #include "simclient/fixtures.h"
 #include "simclient/sim/inprocess.h"
@@ -87,26 +90,149 @@ TEST_F(Chat1Test, OperationsByDispatchIdentifier) {
     EXPECT_EQ(chat1::kLineScanned, 8);
 }
 
-TEST_F(Chat1Test, NoLineIsLostOrRepeatedWhenOldLinesDropOffTheTop) {
-    client().SetViewHistoryLimit(20);
-    for (int i = 0; i < 30; ++i) Say("Ann", "old " + std::to_string(i));
+// ---- Old lines dropping off the top of a trimmed view
+
+// One case: how many lines the view keeps, how many distinct lines it held
+// before the start, and the lines said, in bursts with one look after each.
+struct Trimmed {
+    const char* name;
+    std::size_t keeps;
+    int oldLines;
+    std::vector<std::vector<Raised>> bursts;
+};
+
+std::ostream& operator<<(std::ostream& out, const Trimmed& t) { return out << t.name; }
+
+// Bursts of 1 to 13 lines, a line repeated word for word now and then.
+std::vector<std::vector<Raised>> VaryingBursts() {
+    std::vector<std::vector<Raised>> bursts;
+    int n = 0;
+    for (int burst = 0; burst < 60; ++burst) {
+        std::vector<Raised> lines;
+        const int count = 1 + (burst * 7) % 13;
+        for (int i = 0; i < count; ++i, ++n)
+            lines.emplace_back(n % 3 == 0 ? "Bob" : "ZoeQ",
+                               n % 4 == 0 ? std::string("hi") : "line " + std::to_string(n));
+        bursts.push_back(lines);
+    }
+    return bursts;
+}
+
+// times bursts of the same lines.
+std::vector<std::vector<Raised>> Repeat(int times, const std::vector<Raised>& burst) {
+    return std::vector<std::vector<Raised>>(static_cast<std::size_t>(times), burst);
+}
+
+// The lines one at a time, each its own burst.
+std::vector<std::vector<Raised>> OneByOne(const std::vector<std::vector<Raised>>& bursts) {
+    std::vector<std::vector<Raised>> out;
+    for (const auto& burst : bursts)
+        for (const Raised& line : burst) out.push_back({line});
+    return out;
+}
+
+class Chat1Trimmed : public Chat1Test, public ::testing::WithParamInterface<Trimmed> {};
+
+TEST_P(Chat1Trimmed, NoLineIsLostOrRaisedTwice) {
+    const Trimmed& t = GetParam();
+    client().SetViewHistoryLimit(t.keeps);
+    for (int i = 0; i < t.oldLines; ++i) Say("Ann", "old " + std::to_string(i));
     chat_.StartScanning();
     std::vector<Raised> expected;
-    int n = 0;
-    // Bursts of 1 to 13 lines between looks, with a line repeated word for
-    // word now and then.
-    for (int burst = 0; burst < 60; ++burst) {
-        const int count = 1 + (burst * 7) % 13;
-        for (int i = 0; i < count; ++i, ++n) {
-            const std::string who = n % 3 == 0 ? "Bob" : "ZoeQ";
-            const std::string text = n % 4 == 0 ? std::string("hi") : "line " + std::to_string(n);
-            Say(who, text);
-            expected.emplace_back(who, text);
+    for (const auto& burst : t.bursts) {
+        for (const Raised& line : burst) {
+            Say(line.first, line.second);
+            expected.push_back(line);
         }
         chat_.Look();
     }
     EXPECT_EQ(raised_.size(), expected.size());
     EXPECT_EQ(raised_, expected);
+}
+
+const Raised kHi{"Bob", "hi"};
+const Raised kHey{"Ann", "hey"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, Chat1Trimmed,
+    ::testing::Values(
+        Trimmed{"bursts of different sizes", 20, 30, VaryingBursts()},
+        // The same line twelve times, a look after each.
+        Trimmed{"one line said again and again", 20, 30, Repeat(12, {kHi})},
+        // Two members alternating for eight pairs, a look after each line
+        // and a look after each pair.
+        Trimmed{"two lines alternating, a look a line", 20, 30, OneByOne(Repeat(8, {kHi, kHey}))},
+        Trimmed{"two lines alternating, a look a pair", 20, 30, Repeat(8, {kHi, kHey})},
+        // The same line twice between two looks.
+        Trimmed{"one line twice a look", 20, 30, Repeat(8, {kHi, kHi})},
+        // Repeats in a view that is not full yet: nothing drops off.
+        Trimmed{"repeats in a growing view", 200, 5, Repeat(40, {kHi})},
+        // A view that keeps one line: each look sees the last line only.
+        Trimmed{"a view of one line", 1, 3, OneByOne(Repeat(5, {kHi, kHey}))},
+        // More old lines drop off at once than new ones come.
+        Trimmed{"half the view at once", 20, 30,
+                {{{"Cy", "a"}, {"Cy", "b"}, {"Cy", "c"}, {"Cy", "d"}, {"Cy", "e"},
+                  {"Cy", "f"}, {"Cy", "g"}, {"Cy", "h"}, {"Cy", "i"}, {"Cy", "j"}},
+                 {kHi},
+                 {kHi, kHi, kHey}}}),
+    [](const ::testing::TestParamInfo<Trimmed>& p) {
+        std::string name;
+        for (const char* c = p.param.name; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+// The one case no look can tell: a view that holds nothing but one line, to
+// which the same line is added while the top one drops off, reads exactly
+// as before.
+TEST_F(Chat1Test, AViewThatReadsExactlyAsBeforeIsTheOneCaseNotTold) {
+    client().SetViewHistoryLimit(5);
+    for (int i = 0; i < 5; ++i) Say("Bob", "hi");
+    chat_.StartScanning();
+    const std::string before = client().ViewText();
+    Say("Bob", "hi");
+    ASSERT_EQ(client().ViewText(), before);
+    chat_.Look();
+    EXPECT_TRUE(raised_.empty());
+    // A line that differs is raised again as usual.
+    Say("Ann", "hey");
+    chat_.Look();
+    EXPECT_EQ(raised_, (std::vector<Raised>{{"Ann", "hey"}}));
+}
+
+// A change that keeps the view's length and its first characters is not
+// seen by a quiet look; the whole read that comes every kRereadEvery finds
+// it, late but once.
+TEST_F(Chat1Test, AChangeThatKeepsLengthAndBeginningIsRaisedByTheNextWholeRead) {
+    sim::Desktop& desk = sim::Desktop::Current();
+    client().SetViewHistoryLimit(40);
+    // The view begins with more than kSignatureChars characters of one line.
+    for (int i = 0; i < 40; ++i) Say("Bob", "buy now");
+    chat_.StartScanning();
+    Say("Ann", "yo hey!");  // as long as the "Bob:\tbuy now" that drops
+    chat_.Look();
+    EXPECT_TRUE(raised_.empty());  // the look saw no change
+    desk.Advance(chat1::kRereadEvery);
+    chat_.Look();
+    EXPECT_EQ(raised_, (std::vector<Raised>{{"Ann", "yo hey!"}}));
+    desk.Advance(chat1::kRereadEvery);
+    chat_.Look();
+    EXPECT_EQ(raised_.size(), 1u);
+}
+
+TEST(ContinuedLines, TheLongestRunThatEndsBeforeAndBeginsNow) {
+    using V = std::vector<Text>;
+    EXPECT_EQ(ContinuedLines(V{}, V{u"a"}), 0u);
+    EXPECT_EQ(ContinuedLines(V{u"a"}, V{}), 0u);
+    EXPECT_EQ(ContinuedLines(V{u"a", u"b"}, V{u"a", u"b", u"c"}), 2u);  // grew
+    EXPECT_EQ(ContinuedLines(V{u"a", u"b", u"c"}, V{u"b", u"c", u"d"}), 2u);
+    EXPECT_EQ(ContinuedLines(V{u"a", u"b", u"c"}, V{u"c", u"d", u"e"}), 1u);
+    EXPECT_EQ(ContinuedLines(V{u"a", u"b", u"c"}, V{u"d", u"e", u"f"}), 0u);
+    EXPECT_EQ(ContinuedLines(V{u"x", u"a", u"a"}, V{u"a", u"a", u"a"}), 2u);
+    EXPECT_EQ(ContinuedLines(V{u"a", u"b", u"a"}, V{u"b", u"a", u"b"}), 2u);
+    EXPECT_EQ(ContinuedLines(V{u"a", u"a"}, V{u"a", u"a"}), 2u);  // as before
+    EXPECT_EQ(ContinuedLines(V{u"a", u"b", u"c"}, V{u"a"}), 0u);
+    EXPECT_EQ(ContinuedLines(V{u"a", u"b", u"c"}, V{u"c"}), 1u);
 }
 
 TEST_F(Chat1Test, ANewRoomsViewIsReadAfresh) {
@@ -123,6 +249,69 @@ TEST_F(Chat1Test, ANewRoomsViewIsReadAfresh) {
     const std::vector<Raised> expected = {
         {"Bob", "last in the square"}, {"Cy", "welcome to the lobby"}, {"Dee", "hi"}, {"Cy", "more"}};
     EXPECT_EQ(raised_, expected);
+}
+
+// ---- Several rooms
+
+class Chat1TwoRooms : public Chat1Test {
+protected:
+    void SetUp() override {
+        Chat1Test::SetUp();
+        aol_->Restart(*simclient::NamedFixture("two-rooms"));
+        square_ = client().Rooms()[0];
+        lobby_ = client().Rooms()[1];
+        ASSERT_EQ(FindChatRoom(), square_);
+        Say("Bob", "old in the square", square_);
+        Say("Cy", "old in the lobby", lobby_);
+    }
+    void Say(const std::string& who, const std::string& text, Hwnd room) {
+        client().Say(who, text, room);
+    }
+    // Enough looks for a room brought to the front to be found.
+    void LookAWhile() {
+        for (int i = 0; i < chat1::kLookupEvery + 1; ++i) chat_.Look();
+    }
+    void ToFront(Hwnd room) {
+        sim::Desktop::Current().BringToFront(room);
+        ASSERT_EQ(FindChatRoom(), room);
+    }
+    Hwnd square_ = 0, lobby_ = 0;
+};
+
+TEST_F(Chat1TwoRooms, SwitchingRoomsRaisesEachLineOnce) {
+    chat_.StartScanning();
+    Say("Bob", "one", square_);
+    Say("Cy", "said in the lobby while behind", lobby_);
+    LookAWhile();
+    ToFront(lobby_);
+    LookAWhile();
+    Say("Dee", "two", lobby_);
+    LookAWhile();
+    ToFront(square_);
+    LookAWhile();
+    ToFront(lobby_);
+    LookAWhile();
+    ToFront(square_);
+    Say("Ann", "three", square_);
+    LookAWhile();
+    const std::vector<Raised> expected = {{"Bob", "one"},
+                                          {"Cy", "said in the lobby while behind"},
+                                          {"Dee", "two"},
+                                          {"Ann", "three"}};
+    EXPECT_EQ(raised_, expected);
+}
+
+// At the start every open room's lines are already said, also those of a
+// room behind the front one; a room opened later raises all it holds.
+TEST_F(Chat1TwoRooms, TheBaselineTakesEveryOpenRoomAndALaterRoomIsAllNew) {
+    chat_.StartScanning();
+    ToFront(lobby_);
+    LookAWhile();
+    EXPECT_TRUE(raised_.empty());
+    client().OpenRoom("Garden", {"Eve"});
+    Say("Eve", "first in the garden", client().Room());
+    LookAWhile();
+    EXPECT_EQ(raised_, (std::vector<Raised>{{"Eve", "first in the garden"}}));
 }
 
 TEST_F(Chat1Test, TheClientGoingAwayAndComingBack) {
@@ -175,10 +364,90 @@ TEST_F(Chat1Test, AStartWhileTheClientDoesNotAnswerSkipsTheOlderLines) {
     chat_.StartScanning();
     chat_.Look();
     sim::Desktop::Current().SetHung(aol_->Pid(), false);
+    // The looks back off after the one the client did not answer.
+    sim::Desktop::Current().Advance(chat1::kMostBackOff);
     chat_.Look();
     Say("Bob", "b");
     chat_.Look();
     EXPECT_EQ(raised_, (std::vector<Raised>{{"Bob", "a"}, {"Bob", "b"}}));
+}
+
+// ---- A client that does not answer
+
+// The scan timer on the desktop, each tick a look, its cost recorded.
+class Chat1Hung : public Chat1Test {
+protected:
+    void SetUp() override {
+        Chat1Test::SetUp();
+        chat_.SetScanTimer([this](bool run) {
+            if (run) {
+                timer_ = desk().SetTimer(0, chat1::kScanInterval, [this] {
+                    const long before = chat_.LooksMade();
+                    const double at = desk().Now();
+                    chat_.Look();
+                    if (chat_.LooksMade() != before) looks_.push_back({at, desk().Now() - at});
+                });
+            } else {
+                desk().KillTimer(timer_);
+            }
+        });
+    }
+    sim::Desktop& desk() { return sim::Desktop::Current(); }
+    struct Made {
+        double at, took;
+    };
+    std::vector<Made> LooksBetween(double from, double to) const {
+        std::vector<Made> out;
+        for (const Made& m : looks_)
+            if (m.at >= from - 1e-9 && m.at < to) out.push_back(m);
+        return out;
+    }
+    int timer_ = 0;
+    std::vector<Made> looks_;
+};
+
+TEST_F(Chat1Hung, ALookCostsItsBudgetAtMostAndLooksBackOffThenResume) {
+    chat_.StartScanning();
+    desk().Advance(1);
+    Say("Bob", "before");
+    desk().Advance(1);
+    ASSERT_EQ(raised_, (std::vector<Raised>{{"Bob", "before"}}));
+
+    const double hungAt = desk().Now();
+    desk().SetHung(aol_->Pid(), true);
+    // Lines that reach the view meanwhile (the client shows them once it
+    // runs again).
+    Say("Ann", "during 1");
+    desk().Advance(10);
+    Say("Ann", "during 2");
+    desk().Advance(20);
+    const std::vector<Made> during = LooksBetween(hungAt + 1e-6, hungAt + 30);
+    ASSERT_GE(during.size(), 3u);
+    double longest = 0;
+    for (const Made& m : during) longest = std::max(longest, m.took);
+    EXPECT_LE(longest, chat1::kLookBudget + 1e-9);
+    // Looks back off: 1 s, 2 s, 4 s, then every 5 s.
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < during.size(); ++i)
+        gaps.push_back(during[i].at - during[i - 1].at - during[i - 1].took);
+    const double want[] = {1, 2, 4, 5, 5, 5};
+    for (std::size_t i = 0; i < gaps.size() && i < 6; ++i)
+        EXPECT_NEAR(gaps[i], want[i], 2 * chat1::kScanInterval) << "gap " << i;
+    EXPECT_LE(during.size(), 8u);  // not one a tick (300 ticks)
+
+    // The client answers again: within one back-off the lines said meanwhile
+    // are raised, once, and looks come at every tick again.
+    desk().SetHung(aol_->Pid(), false);
+    const double backAt = desk().Now();
+    desk().Advance(chat1::kMostBackOff + 1);
+    EXPECT_EQ(raised_, (std::vector<Raised>{
+                           {"Bob", "before"}, {"Ann", "during 1"}, {"Ann", "during 2"}}));
+    Say("Bob", "after");
+    desk().Advance(1);
+    EXPECT_EQ(raised_.back(), (Raised{"Bob", "after"}));
+    EXPECT_EQ(raised_.size(), 4u);
+    const std::vector<Made> after = LooksBetween(backAt + chat1::kMostBackOff + 0.5, desk().Now());
+    EXPECT_GE(after.size(), 5u);
 }
 
 TEST_F(Chat1Test, AHandlerThatLetsMessagesRunKeepsTheOrder) {

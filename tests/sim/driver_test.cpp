@@ -113,6 +113,14 @@ TEST(DriverTest, BadCallsEndWithStatusTwoAndOneLineOnStandardError) {
         {"--fixture", "no-such-fixture", "GetScreenName"},
         {"--fixture"},
         {"--wait-limit", "soon", "RoomCount"},
+        {"--wait-limit", "nan", "RoomCount"},  // every wait would run for ever
+        {"--wait-limit", "NaN", "RoomCount"},
+        {"--wait-limit", "inf", "RoomCount"},
+        {"--wait-limit", "-1", "RoomCount"},
+        {"--wait-limit=-0.5", "RoomCount"},
+        {"--wait-limit", "1e3", "RoomCount"},
+        {"--wait-limit", std::string(400, '9'), "RoomCount"},  // past a double
+        {"--wait-limit", ".", "RoomCount"},
     };
     for (const auto& call : calls) {
         std::string shown;

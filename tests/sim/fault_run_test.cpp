@@ -15,11 +15,11 @@
 // failure; the program tests/fault/fault_run prints the same figures, with a
 // line per routine under --verbose.
 //
-// A send to a hung client blocks for the whole wait limit, each send
-// afresh, until the seam's send path gives up at once after a first send of
-// a call gave up; runs over the bound only through such further sends are
-// counted apart and named in the line, not failed (fault_run --strict
-// fails them).
+// A send to a hung client blocks for the whole wait limit, but the seam's
+// send path gives up at once on a client that did not answer the send just
+// before (platform/send_limits.h); a run over the bound only through
+// further sends to the hung client (which only a send past that path can
+// make) fails, or is counted apart under fault_run --lenient.
 //
 // Adding a routine: when a routine joins one of the driver's tables, add
 // one entry for it to the list in tests/fault/representative_calls.cpp:
@@ -60,6 +60,7 @@
 #include "platform/messages.h"
 #include "platform/codepage.h"
 #include "platform/platform.h"
+#include "platform/sim/desktop.h"
 
 namespace aol::faults {
 namespace {
@@ -313,14 +314,21 @@ TEST(FaultRun, ReportsAFaultThatNeverCameAsStateKeptBetweenCalls) {
 }
 
 TEST(FaultRun, CountsRunsOverTheBoundThroughRepeatedGiveUpsApart) {
-    // Three sends one after the other: to a hung client each blocks for the
-    // whole wait limit until the send path gives up at once after a first.
+    // Three sends one after the other past the seam's send path (straight
+    // to the desktop): to a hung client each blocks for the whole wait limit.
     const driver::Adapter threeSends = [](driver::Args&) {
         const Hwnd entry = FindEntryBox(FindChatRoom());
-        for (int i = 0; i < 3; ++i) SetText(entry, u"x");
+        for (int i = 0; i < 3; ++i) {
+            std::intptr_t result = 0;
+            sim::Desktop::Current().Send(entry, msg::WM_SETTEXT, 0,
+                                         reinterpret_cast<std::intptr_t>("x"), &result,
+                                         ClientWaitLimit());
+        }
         return driver::Nothing();
     };
-    const RoutineFigures figures = RunMisbehaving(threeSends);
+    Options lenient;
+    lenient.repeatedGiveUpsFail = false;
+    const RoutineFigures figures = RunMisbehaving(threeSends, lenient);
     EXPECT_EQ(Broke(figures), std::vector<std::string>{});
     ASSERT_EQ(figures.repeatedGiveUps.size(), 2u);  // hanging at 1 and at 2
     EXPECT_EQ(figures.repeatedGiveUps[1].point, 2);
@@ -329,11 +337,22 @@ TEST(FaultRun, CountsRunsOverTheBoundThroughRepeatedGiveUpsApart) {
               "ClientWaitLimit + 1 s), 4.00 s of it in 2 further sends that gave up on the hung "
               "client");
 
-    Options strict;
-    strict.repeatedGiveUpsFail = true;
-    const RoutineFigures strictFigures = RunMisbehaving(threeSends, strict);
+    const RoutineFigures strictFigures = RunMisbehaving(threeSends);
     EXPECT_EQ(strictFigures.failures.size(), 2u);
     EXPECT_TRUE(strictFigures.repeatedGiveUps.empty());
+}
+
+// Through the seam the same three sends cost one wait limit at most: the
+// further sends give up at once.
+TEST(FaultRun, ThroughTheSeamFurtherSendsToAHungClientCostNothing) {
+    const RoutineFigures figures = RunMisbehaving([](driver::Args&) {
+        const Hwnd entry = FindEntryBox(FindChatRoom());
+        for (int i = 0; i < 3; ++i) SetText(entry, u"x");
+        return driver::Nothing();
+    });
+    EXPECT_EQ(Broke(figures), std::vector<std::string>{});
+    EXPECT_TRUE(figures.repeatedGiveUps.empty());
+    EXPECT_LE(figures.longestSeconds, 2.0 + 1e-9);  // one wait limit
 }
 
 }  // namespace

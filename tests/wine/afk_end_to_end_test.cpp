@@ -2,11 +2,14 @@
 // the client receives (from aolsim's log, byte for byte), the real buttons
 // pressed, the minute notice on a shortened timer, an addressed line's reply
 // and its two message boxes closed by their OK buttons, "afk off", the
-// unload lines, and the client going away and coming back while the member
-// is away.
+// unload lines, the client going away and coming back while the member is
+// away, the client hanging (the window keeps answering and closes in time,
+// and scanning resumes after), Tab between the controls, the session ending,
+// and the manifest that marks the programs DPI-aware.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -180,6 +183,37 @@ protected:
         ASSERT_TRUE(Eventually([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5));
     }
 
+    HWND Text1() { return FindWindowExA(window_, nullptr, "Edit", nullptr); }
+
+    // Types one character into Text1 as a person does (posted) and gives
+    // the seconds until the window has taken it (the text grew), or a
+    // negative number when it did not within 10 s. The length is asked with
+    // a sent message, which the window answers even while it waits on the
+    // client; the typed character waits for the window's message loop.
+    double TypeAndTime(char c) {
+        HWND edit = Text1();
+        DWORD_PTR before = 0;
+        if (!SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &before)) return -1;
+        const double posted = plat::MonotonicSeconds();
+        PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 0);
+        while (plat::MonotonicSeconds() - posted < 10) {
+            DWORD_PTR now = 0;
+            if (SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &now) &&
+                now > before)
+                return plat::MonotonicSeconds() - posted;
+            Sleep(2);
+        }
+        return -1;
+    }
+
+    // The window with the keyboard focus in afk.exe's thread.
+    HWND Focus() {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        DWORD thread = GetWindowThreadProcessId(window_, nullptr);
+        return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+    }
+
     simclient::AolSimProcess aol_;
     ChildProcess afk_;
     HWND window_ = nullptr;
@@ -292,6 +326,192 @@ TEST_F(AfkEndToEnd, TheClientGoesAwayAndComesBackWhileTheMemberIsAway) {
     EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10));
     DeleteFileA(first.c_str());
     DeleteFileA(second.c_str());
+}
+
+// The client hangs while the member is away: the window keeps taking what
+// is typed, a button press is handled, and closing it is done in time.
+TEST_F(AfkEndToEnd, WithTheClientHungTheWindowAnswersAndClosesInTime) {
+    const std::string log = simclient::FreshLogPath("afk_e2e_hung");
+    StartClient(log);
+    StartAfk();
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    Press("afk on");
+    ASSERT_TRUE(SaidFrom(log, 3, Hexes({kOn1, kOn2, kOn3})));
+    ASSERT_NE(Text1(), nullptr);
+    ASSERT_GE(TypeAndTime('a'), 0);
+
+    ASSERT_TRUE(simclient::SendControl(aol_, "hang 14"));
+    ASSERT_TRUE(simclient::LogHasLine(log, "hang 14000"));
+    const double hungAt = plat::MonotonicSeconds();
+    // Typing for 12 s of the hang (minute notices come every 2.5 s, so the
+    // window also sends to the hung client meanwhile); a press of "afk on"
+    // in the middle.
+    double longest = 0;
+    int typed = 0;
+    while (plat::MonotonicSeconds() - hungAt < 12) {
+        if (typed == 20) Press("afk on");
+        const double took = TypeAndTime('b');
+        ASSERT_GE(took, 0) << "a typed character was never taken";
+        longest = std::max(longest, took);
+        ++typed;
+        Sleep(100);
+    }
+    std::printf("[ figures  ] hung client: %d characters typed, the longest taken after %.3f s\n",
+                typed, longest);
+    // The window answers within a second; the bound leaves room for a
+    // loaded machine (before, one send waited out its 30 s).
+    EXPECT_LT(longest, 2.5);
+
+    const double closing = plat::MonotonicSeconds();
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(Eventually([&] { return !afk_.Running(); }, 15)) << "afk.exe did not end";
+    const double took = plat::MonotonicSeconds() - closing;
+    std::printf("[ figures  ] hung client: closed after %.3f s\n", took);
+    EXPECT_LT(took, 8.0);  // within 5 s, with room for a loaded machine
+    DeleteFileA(log.c_str());
+}
+
+// Closing a moment after the client hung, before Windows judges it hung.
+TEST_F(AfkEndToEnd, ClosingRightAfterTheClientHungIsDoneInTime) {
+    const std::string log = simclient::FreshLogPath("afk_e2e_fresh_hang");
+    StartClient(log);
+    StartAfk();
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    ASSERT_TRUE(simclient::SendControl(aol_, "hang 6"));
+    ASSERT_TRUE(simclient::LogHasLine(log, "hang 6000"));
+    Sleep(500);
+    const double closing = plat::MonotonicSeconds();
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(Eventually([&] { return !afk_.Running(); }, 15)) << "afk.exe did not end";
+    const double took = plat::MonotonicSeconds() - closing;
+    std::printf("[ figures  ] freshly hung client: closed after %.3f s\n", took);
+    EXPECT_LT(took, 8.0);
+    DeleteFileA(log.c_str());
+}
+
+// After a hang scanning resumes: a line said then is answered once, and the
+// line answered before the hang is not answered again.
+TEST_F(AfkEndToEnd, AfterAHangScanningResumesAndEachLineIsAnsweredOnce) {
+    const std::string log = simclient::FreshLogPath("afk_e2e_resume");
+    StartClient(log);
+    StartAfk();
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    Press("afk on");
+    ASSERT_TRUE(SaidFrom(log, 3, Hexes({kOn1, kOn2, kOn3})));
+    ASSERT_TRUE(simclient::SendControl(aol_, "say Bob .JoeSmith before"));
+    for (int box = 0; box < 2; ++box) {
+        HWND b = WaitForBox();
+        ASSERT_NE(b, nullptr);
+        PressOk(b);
+    }
+    ASSERT_TRUE(simclient::SendControl(aol_, "hang 4"));
+    ASSERT_TRUE(simclient::LogHasLine(log, "hang 4000"));
+    // The client takes commands again once it wakes.
+    ASSERT_TRUE(Eventually([&] { return simclient::SendControl(aol_, "say Ann .JoeSmith after", 500); },
+                           20));
+    const double back = plat::MonotonicSeconds();
+    HWND box = WaitForBox(15);
+    ASSERT_NE(box, nullptr) << "scanning did not resume";
+    std::printf("[ figures  ] after the hang: the line answered %.3f s after the client woke\n",
+                plat::MonotonicSeconds() - back);
+    EXPECT_EQ(BoxText(box), "Ann");
+    PressOk(box);
+    box = WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), ".JoeSmith after");
+    PressOk(box);
+    Sleep(1500);
+    auto said = SaidLines(log);
+    const Text replyAnn = u"\u2022\u00F7\u2022 <u>Ann</u> \u00FF\u00F8\u00FBr m\u00EA\u0161\u0161\u00E5g\u00E9 w\u00E5\u0161 r\u00E8\u00E7\u00F8rd\u00EAd \u2022\u00F7\u2022";
+    EXPECT_EQ(std::count(said.begin(), said.end(), Hex(kReplyBob)), 1);
+    EXPECT_EQ(std::count(said.begin(), said.end(), Hex(replyAnn)), 1);
+    EXPECT_TRUE(WindowsOf(afk_.ProcessId(), "#32770").empty());
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10));
+    DeleteFileA(log.c_str());
+}
+
+TEST_F(AfkEndToEnd, TabMovesBetweenTheWindowsControls) {
+    const std::string log = simclient::FreshLogPath("afk_e2e_tab");
+    StartClient(log);
+    StartAfk();
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    const HWND order[] = {Text1(), Button("afk on"), Button("afk off")};
+    auto indexOf = [&](HWND w) {
+        for (int i = 0; i < 3; ++i)
+            if (order[i] == w) return i;
+        return -1;
+    };
+    auto tab = [&] {
+        HWND from = Focus();
+        PostMessageA(from != nullptr ? from : Text1(), WM_KEYDOWN, VK_TAB, 0);
+        PostMessageA(from != nullptr ? from : Text1(), WM_KEYUP, VK_TAB, 0);
+        Eventually([&] { return Focus() != from && Focus() != nullptr; }, 5);
+        return Focus();
+    };
+    HWND first = Focus() != nullptr ? Focus() : tab();
+    ASSERT_GE(indexOf(first), 0) << "the focus is on none of the controls";
+    int at = indexOf(first);
+    for (int step = 0; step < 4; ++step) {
+        HWND next = tab();
+        at = (at + 1) % 3;
+        EXPECT_EQ(next, order[at]) << "after Tab number " << step + 1;
+    }
+    // Typing goes to Text1 once the focus is back there, and nothing was said.
+    const std::size_t said = SaidLines(log).size();
+    while (Focus() != Text1() && at < 10) {
+        tab();
+        ++at;
+    }
+    EXPECT_EQ(Focus(), Text1());
+    Sleep(300);
+    EXPECT_EQ(SaidLines(log).size(), said);
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10));
+    DeleteFileA(log.c_str());
+}
+
+// The member logs off or shuts Windows down: the unload lines are said
+// before the window answers that the session may end, once.
+TEST_F(AfkEndToEnd, TheSessionEndingSaysTheUnloadLinesOnce) {
+    const std::string log = simclient::FreshLogPath("afk_e2e_session");
+    StartClient(log);
+    StartAfk();
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    DWORD_PTR answer = 0;
+    ASSERT_TRUE(SendMessageTimeoutA(window_, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, 5000, &answer));
+    EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE));
+    ASSERT_TRUE(SendMessageTimeoutA(window_, WM_ENDSESSION, TRUE, 0, SMTO_NORMAL, 10000, &answer));
+    // The lines were said by the time the message returned.
+    EXPECT_TRUE(SaidFrom(log, 3, Hexes({kUnload1, kBanner2, kUnload3}), 0.5));
+    EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10)) << "afk.exe did not end";
+    Sleep(500);
+    EXPECT_EQ(SaidLines(log).size(), 6u);
+    DeleteFileA(log.c_str());
+}
+
+// The application manifest of a program, as the loader sees it.
+std::string ManifestOf(const std::string& program) {
+    HMODULE module = LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module == nullptr) return std::string();
+    std::string text;
+    if (HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24))) {
+        HGLOBAL loaded = LoadResource(module, found);
+        const char* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+        if (bytes != nullptr) text.assign(bytes, SizeofResource(module, found));
+    }
+    FreeLibrary(module);
+    return text;
+}
+
+TEST(AfkManifest, TheProgramsAreMarkedDpiAware) {
+    for (const char* program : {AOL_AFK_EXE, AOL_SIMCLIENT_EXE}) {
+        const std::string manifest = ManifestOf(WindowsPath(program));
+        EXPECT_NE(manifest.find("<dpiAware>true</dpiAware>"), std::string::npos) << program;
+        EXPECT_NE(manifest.find("http://schemas.microsoft.com/SMI/2005/WindowsSettings"),
+                  std::string::npos)
+            << program;
+    }
 }
 
 #endif

@@ -108,21 +108,30 @@ TEST_F(ClientProcessTest, AMemberJoiningShowsInTheCount) {
 }
 
 TEST_F(ClientProcessTest, AHungClientCostsNoMoreThanTheWaitLimit) {
-    SetClientWaitLimit(0.5);
-    ASSERT_TRUE(simclient::SendControl("hang 3"));
-    ASSERT_TRUE(LogHas("hang 3000"));
+    SetClientWaitLimit(2.0);
+    ASSERT_TRUE(simclient::SendControl("hang 5"));
+    ASSERT_TRUE(LogHas("hang 5000"));
     const double before = plat::MonotonicSeconds();
     Hwnd room = FindChatRoom();  // finding windows needs no answer
     EXPECT_EQ(GetText(FindConversationView(room)), Text());
+    const double first = plat::MonotonicSeconds() - before;
+    // The first send waits out the limit; the bound leaves room for a loaded
+    // machine and stays well short of the 5-second hang.
+    EXPECT_GE(first, 1.9);
+    EXPECT_LT(first, 4.0) << "the sent message gave up at the limit";
+    // The sends right after it give up at once instead of waiting 2 s each.
+    const double rest = plat::MonotonicSeconds();
     EXPECT_EQ(GetListText(FindRoomList(room)), Text());
-    const double took = plat::MonotonicSeconds() - before;
-    // Two sends of 0.5 s each; the bound leaves room for a loaded machine
-    // and stays well short of the 3-second hang they would otherwise wait out.
-    EXPECT_LT(took, 2.0) << "the sent messages gave up at the limit";
     EXPECT_EQ(RoomCount(), 0);
-    // The client answers again once it wakes.
+    ChatSend(u"lost");
+    EXPECT_LT(plat::MonotonicSeconds() - rest, 1.0);
+    // The client answers again once it wakes (tried again now and then).
     SetClientWaitLimit(10.0);
-    EXPECT_EQ(RoomCount(), 4);
+    int count = 0;
+    const double until = plat::MonotonicSeconds() + 15;
+    while ((count = RoomCount()) != 4 && plat::MonotonicSeconds() < until) Sleep(100);
+    EXPECT_EQ(count, 4);
+    EXPECT_FALSE(LogHas("said " + Hex("lost")));
 }
 
 #else

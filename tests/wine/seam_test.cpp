@@ -155,27 +155,34 @@ TEST_F(SeamHostTest, SendGivesUpOnAHungReceiverWithinItsTimeout) {
     ASSERT_NE(edit, 0u);
     // The host's thread sleeps for 3 s and handles nothing meanwhile. A busy
     // machine may take a while to get the host there: wait until it stops
-    // answering.
+    // answering (asked past the seam, which would remember the silence).
     ASSERT_TRUE(plat::PostToWindow(host_, WM_APP + 1, 3000, 0));
-    std::intptr_t result = 77;
     const double giveUp = plat::MonotonicSeconds() + 10;
-    while (plat::SendToWindow(edit, WM_GETTEXTLENGTH, 0, 0, &result, 0.05)) {
+    DWORD_PTR raw = 0;
+    while (SendMessageTimeoutW(ToHwnd(edit), WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 50, &raw)) {
         ASSERT_LT(plat::MonotonicSeconds(), giveUp) << "the host never stopped answering";
         Sleep(5);
     }
     const double before = plat::MonotonicSeconds();
-    result = 77;
+    std::intptr_t result = 77;
     EXPECT_FALSE(plat::SendToWindow(edit, WM_GETTEXTLENGTH, 0, 0, &result, 0.3));
     const double took = plat::MonotonicSeconds() - before;
     EXPECT_EQ(result, 0);
     EXPECT_GE(took, 0.25);
     EXPECT_LT(took, 2.0);
-    EXPECT_EQ(plat::SendGetText(edit, 32, 0.2), Text());
-    EXPECT_FALSE(plat::SendSetText(edit, u"late", 0.2));
+    // The sends right after the silence give up at once, whatever their limit.
+    const double rest = plat::MonotonicSeconds();
+    EXPECT_EQ(plat::SendGetText(edit, 32, 5.0), Text());
+    EXPECT_FALSE(plat::SendSetText(edit, u"late", 5.0));
     Text text = u"stale";
-    EXPECT_FALSE(plat::ListGetText(Child("LISTBOX"), 0, &text, 0.2));
-    // Once the host wakes up it answers again.
-    EXPECT_TRUE(plat::SendToWindow(edit, WM_GETTEXTLENGTH, 0, 0, &result, kLimit));
+    EXPECT_FALSE(plat::ListGetText(Child("LISTBOX"), 0, &text, 5.0));
+    EXPECT_LT(plat::MonotonicSeconds() - rest, 1.0);
+    // Once the host wakes up it answers again (it is tried again now and then).
+    bool answered = false;
+    while (!(answered = plat::SendToWindow(edit, WM_GETTEXTLENGTH, 0, 0, &result, kLimit)) &&
+           plat::MonotonicSeconds() < giveUp)
+        Sleep(50);
+    EXPECT_TRUE(answered);
     EXPECT_EQ(result, 11);
 }
 

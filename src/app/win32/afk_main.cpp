@@ -34,6 +34,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     if (!form.Open(instance, show)) return 1;
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (aol::plat::win32::TakeDialogKey(message)) continue;  // Tab between the controls
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

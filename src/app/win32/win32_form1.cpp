@@ -1,5 +1,6 @@
 #include "app/win32/win32_form1.h"
 
+#include "app/guard.h"
 #include "app/layout.h"
 #include "client/primitives.h"
 #include "platform/codepage.h"
@@ -20,9 +21,8 @@ constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_BORDER
 int Px(int twips, int dpi) { return TwipsToPixels(twips, dpi); }
 
 int SystemDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
+    gdi::ScreenDc screen;
+    const int dpi = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 96;
     return dpi > 0 ? dpi : 96;
 }
 
@@ -30,52 +30,48 @@ Hwnd Plain(HWND window) { return plat::win32::FromHwnd(window); }
 
 }  // namespace
 
-HICON MakeAfkIcon(int size) {
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP colour = CreateCompatibleBitmap(screen, size, size);
-    HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
-    ReleaseDC(nullptr, screen);
-
-    // Colour: a navy tile, a yellow crescent, white "zz".
-    HGDIOBJ old = SelectObject(dc, colour);
-    HBRUSH navy = CreateSolidBrush(RGB(16, 24, 80));
-    RECT all{0, 0, size, size};
-    FillRect(dc, &all, navy);
-    HBRUSH yellow = CreateSolidBrush(RGB(250, 210, 40));
-    HPEN none = static_cast<HPEN>(GetStockObject(NULL_PEN));
-    SelectObject(dc, none);
-    SelectObject(dc, yellow);
-    Ellipse(dc, size / 8, size / 4, size * 5 / 8, size * 3 / 4 + size / 8);
-    SelectObject(dc, navy);
-    Ellipse(dc, size / 4, size / 6, size * 3 / 4, size * 5 / 8 + size / 8);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(255, 255, 255));
-    HFONT font = CreateFontA(-size * 3 / 8, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH, "Arial");
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    RECT corner{size / 2, 0, size, size / 2};
-    DrawTextA(dc, "zz", 2, &corner, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(dc, oldFont);
-    DeleteObject(font);
-
-    // Mask: all opaque.
-    SelectObject(dc, mask);
-    PatBlt(dc, 0, 0, size, size, BLACKNESS);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(navy);
-    DeleteObject(yellow);
-
+gdi::Icon MakeAfkIcon(int size) {
+    gdi::ScreenDc screen;
+    gdi::Bitmap colour(CreateCompatibleBitmap(screen.get(), size, size));
+    gdi::Bitmap mask(CreateBitmap(size, size, 1, 1, nullptr));
+    gdi::Brush navy(CreateSolidBrush(RGB(16, 24, 80)));
+    gdi::Brush yellow(CreateSolidBrush(RGB(250, 210, 40)));
+    gdi::Font font(CreateFontA(-size * 3 / 8, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                               DEFAULT_PITCH, "Arial"));
+    if (!colour || !mask) return gdi::Icon();
+    {
+        gdi::MemoryDc dc(screen.get());
+        {
+            // Colour: a navy tile, a yellow crescent, white "zz".
+            gdi::Selection canvas(dc.get(), colour.get());
+            RECT all{0, 0, size, size};
+            FillRect(dc.get(), &all, navy.get());
+            gdi::Selection pen(dc.get(), GetStockObject(NULL_PEN));
+            {
+                gdi::Selection brush(dc.get(), yellow.get());
+                Ellipse(dc.get(), size / 8, size / 4, size * 5 / 8, size * 3 / 4 + size / 8);
+            }
+            {
+                gdi::Selection brush(dc.get(), navy.get());
+                Ellipse(dc.get(), size / 4, size / 6, size * 3 / 4, size * 5 / 8 + size / 8);
+            }
+            SetBkMode(dc.get(), TRANSPARENT);
+            SetTextColor(dc.get(), RGB(255, 255, 255));
+            gdi::Selection text(dc.get(), font.get());
+            RECT corner{size / 2, 0, size, size / 2};
+            DrawTextA(dc.get(), "zz", 2, &corner, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        }
+        // Mask: all opaque.
+        gdi::Selection canvas(dc.get(), mask.get());
+        PatBlt(dc.get(), 0, 0, size, size, BLACKNESS);
+    }
+    // The icon takes copies of the two bitmaps, which are selected nowhere now.
     ICONINFO info{};
     info.fIcon = TRUE;
-    info.hbmColor = colour;
-    info.hbmMask = mask;
-    HICON icon = CreateIconIndirect(&info);
-    DeleteObject(colour);
-    DeleteObject(mask);
-    return icon;
+    info.hbmColor = colour.get();
+    info.hbmMask = mask.get();
+    return gdi::Icon(CreateIconIndirect(&info));
 }
 
 Win32Form1::Win32Form1(Win32Form1Options options) : options_(options), form_(*this) {
@@ -91,26 +87,23 @@ Win32Form1::~Win32Form1() {
         SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
-    if (font_) DeleteObject(font_);
-    if (icon_) DestroyIcon(icon_);
-    if (smallIcon_) DestroyIcon(smallIcon_);
-    if (black_) DeleteObject(black_);
+    // The font, icons and brush go with their owners, after the window.
 }
 
 bool Win32Form1::Open(HINSTANCE instance, int show) {
     const int dpi = SystemDpi();
     icon_ = MakeAfkIcon(GetSystemMetrics(SM_CXICON));
     smallIcon_ = MakeAfkIcon(GetSystemMetrics(SM_CXSMICON));
-    black_ = CreateSolidBrush(RGB(0, 0, 0));
+    black_ = gdi::Brush(CreateSolidBrush(RGB(0, 0, 0)));
 
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = Proc;
     wc.hInstance = instance;
-    wc.hIcon = icon_;
-    wc.hIconSm = smallIcon_;
+    wc.hIcon = icon_.get();
+    wc.hIconSm = smallIcon_.get();
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = black_;
+    wc.hbrBackground = black_.get();
     wc.lpszClassName = kClassName;
     RegisterClassExA(&wc);
 
@@ -118,13 +111,14 @@ bool Win32Form1::Open(HINSTANCE instance, int show) {
     RECT outer{0, 0, Px(layout::kForm1.width, dpi), Px(layout::kForm1.height, dpi)};
     AdjustWindowRect(&outer, kFormStyle, FALSE);
     const Ansi caption = ToAnsi(kForm1Caption);
-    window_ = CreateWindowExA(0, kClassName, caption.c_str(), kFormStyle,
+    // WS_EX_CONTROLPARENT: Tab moves between the controls (TakeDialogKey).
+    window_ = CreateWindowExA(WS_EX_CONTROLPARENT, kClassName, caption.c_str(), kFormStyle,
                               Px(layout::kForm1.left, dpi), Px(layout::kForm1.top, dpi),
                               outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                               instance, this);
     if (!window_) return false;
-    SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-    SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.get()));
+    SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     CreateControls(dpi);
     ShowWindow(window_, show);
     UpdateWindow(window_);
@@ -148,10 +142,10 @@ void Win32Form1::CreateControls(int dpi) {
 
     // Arial 8.25 points, normal weight: the height in pixels at this DPI.
     const int height = -static_cast<int>(layout::kText1Points * dpi / 72.0 + 0.5);
-    font_ = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_SWISS, layout::kText1Font);
-    SendMessageA(text1_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    font_ = gdi::Font(CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                  DEFAULT_PITCH | FF_SWISS, layout::kText1Font));
+    SendMessageA(text1_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
     HGDIOBJ gui = GetStockObject(DEFAULT_GUI_FONT);
     SendMessageA(command1_, WM_SETFONT, reinterpret_cast<WPARAM>(gui), TRUE);
     SendMessageA(command2_, WM_SETFONT, reinterpret_cast<WPARAM>(gui), TRUE);
@@ -167,7 +161,16 @@ LRESULT CALLBACK Win32Form1::Proc(HWND window, UINT message, WPARAM wParam, LPAR
     auto* self = reinterpret_cast<Win32Form1*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
     if (self->window_ == nullptr) self->window_ = window;
-    return self->Handle(message, wParam, lParam);
+    LRESULT result = 0;
+    if (RunGuarded([&] { result = self->Handle(message, wParam, lParam); })) return result;
+    // The handler failed: the event ends there, the program goes on. Once
+    // the unload steps have run (or failed), the window goes.
+    if (self->form_.Gone() && IsWindow(window)) {
+        RunGuarded([&] { self->Close(); });
+        if (IsWindow(window)) DestroyWindow(window);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
 }
 
 LRESULT Win32Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -197,15 +200,28 @@ LRESULT Win32Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
         }
         break;
+    case WM_ACTIVATE:
+        // The focus comes back to the control that had it (Text1 at first).
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus != nullptr && IsChild(window_, focus)) lastFocus_ = focus;
+        }
+        break;
+    case WM_SETFOCUS:
+        SetFocus(lastFocus_ != nullptr && IsWindow(lastFocus_) ? lastFocus_ : text1_);
+        return 0;
     case WM_CLOSE:
         // Closing is never refused; a close while the unload steps run is
         // ignored, and the window goes once they are done.
-        if (form_.Unload()) {
-            SetTimer1Enabled(false);
-            SetScanTimer(false);
-            HWND window = window_;
-            DestroyWindow(window);
-        }
+        Close();
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;  // the session may end
+    case WM_ENDSESSION:
+        // The session ends (the member logs off or shuts down): the unload
+        // steps run now, as on closing; the program may be ended as soon as
+        // this returns.
+        if (wParam) Close();
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -214,6 +230,14 @@ LRESULT Win32Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return DefWindowProcA(window_, message, wParam, lParam);
+}
+
+void Win32Form1::Close() {
+    if (!form_.Unload() && !form_.Gone()) return;
+    SetTimer1Enabled(false);
+    SetScanTimer(false);
+    HWND window = window_;
+    if (IsWindow(window)) DestroyWindow(window);
 }
 
 Hwnd Win32Form1::Form1Window() { return Plain(window_); }

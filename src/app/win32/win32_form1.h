@@ -1,12 +1,18 @@
 // Form1 as a real Windows window: the exact layout converted from twips to
-// pixels at the system's DPI, a fixed single border without minimize or
-// maximize button, a black background, its own icon, Text1 in Arial 8.25
-// points, the two buttons, Label1 below the inside area, Timer1 and Chat1's
-// scan timer as window timers, and the program's modal message boxes.
+// pixels at the system's DPI (the programs are marked DPI-aware by their
+// manifest), a fixed single border without minimize or maximize button, a
+// black background, its own icon, Text1 in Arial 8.25 points, the two
+// buttons, Label1 below the inside area, Timer1 and Chat1's scan timer as
+// window timers, and the program's modal message boxes. Tab and Shift+Tab
+// move between Text1 and the buttons (the message loop hands the window's
+// keys to IsDialogMessage, see win32::TakeDialogKey). Closing and the
+// session ending run the unload steps once; no exception leaves the window
+// procedure.
 #pragma once
 
 #include "app/chat1.h"
 #include "app/form1.h"
+#include "app/win32/gdi.h"
 #include "platform/win32/win32.h"
 
 namespace aol {
@@ -45,21 +51,25 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls(int dpi);
     void SetScanTimer(bool run);
+    // Runs the unload steps (once) and takes the window away.
+    void Close();
 
     Win32Form1Options options_;
     Chat1 chat_;
     Form1 form_;
     HWND window_ = nullptr;
     HWND text1_ = nullptr, command1_ = nullptr, command2_ = nullptr, label1_ = nullptr;
-    HFONT font_ = nullptr;
-    HICON icon_ = nullptr, smallIcon_ = nullptr;
-    HBRUSH black_ = nullptr;
+    HWND lastFocus_ = nullptr;  // the control that had the focus when the window lost it
+    // Outlive the window, which uses them (destroyed in the destructor's body).
+    gdi::Font font_;
+    gdi::Icon icon_, smallIcon_;
+    gdi::Brush black_;
     bool timer1On_ = false;
     bool scanOn_ = false;
 };
 
 // The program's icon, drawn in code: a dark tile with a crescent moon and
 // "zz" (the member is away), at the given size in pixels.
-HICON MakeAfkIcon(int size);
+gdi::Icon MakeAfkIcon(int size);
 
 }  // namespace aol

@@ -81,6 +81,9 @@ public:
     // test starts with Reset()).
     static Desktop& Current();
     static Desktop& Reset();
+    // A number no other desktop of this run has had (the seam forgets what
+    // it knew of another desktop's processes by it).
+    std::uint64_t Serial() const;
 
     // ---- Processes and their memory
     Pid ProgramPid() const;
@@ -91,6 +94,12 @@ public:
     // A hung process handles no message: sends to it time out and its
     // posted queue waits.
     void SetHung(Pid pid, bool hung);
+    // The window manager's judgement: a process that has not looked at its
+    // messages for kHungAfter seconds counts as hung (a send that asks to
+    // give up on such a process returns at once). Here a process looks at
+    // its messages whenever it is not hung, so this is: hung for that long.
+    static constexpr double kHungAfter = 5.0;
+    bool JudgedHung(Pid pid) const;
     // Posted messages to the process are handled only once they have waited
     // this long (simulated seconds).
     void SetInputDelay(Pid pid, double seconds);
@@ -133,6 +142,15 @@ public:
     void SetWindowText(Hwnd window, const Ansi& text);  // direct, no message
     bool Visible(Hwnd window) const;
     void SetVisible(Hwnd window, bool visible);
+    // Whether the window takes a person's input (EnableWindow). Posted mouse
+    // and key messages stand for a person's input: a window that is
+    // disabled, or lies in a disabled window, does not get them (they are
+    // dropped, unlogged), as the window manager routes no input there.
+    bool Enabled(Hwnd window) const;
+    void SetEnabled(Hwnd window, bool enabled);
+    // Replaces the window's procedure, as subclassing does, and gives the
+    // old one back (for tests that make a window misbehave).
+    WndProc SetWindowProc(Hwnd window, WndProc proc);
     bool Topmost(Hwnd window) const;
     int ZOrderCalls(Hwnd window) const;  // SetWindowPos calls on it
     // A SetWindowPos call: counted; HWND_TOPMOST (-1) makes the window
@@ -153,9 +171,13 @@ public:
     void SetChecked(Hwnd checkBox, bool checked);
 
     // ---- Messages
+    // Sends a message: handled before Send returns, or, for a hung owner,
+    // given up after timeoutSeconds (the sender loses that time). With
+    // abortIfHung, an owner the window manager judges hung (JudgedHung)
+    // makes Send give up at once instead, as SMTO_ABORTIFHUNG does.
     bool Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
               std::intptr_t lParam, std::intptr_t* result,
-              double timeoutSeconds);
+              double timeoutSeconds, bool abortIfHung = false);
     bool Post(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
               std::intptr_t lParam);
     // Every message sent or posted to a window, in the order handled
@@ -199,9 +221,11 @@ public:
     // A text-reading message (WM_GETTEXT, LB_GETTEXT, CB_GETLBTEXT) sent with
     // a buffer of bufferUnits units (bytes, or UTF-16 characters when wide),
     // converted between the sender's and the window's forms as the window
-    // manager does; a hung receiver costs the whole timeout, as Send.
+    // manager does; a hung receiver costs the whole timeout, as Send (or
+    // nothing, with abortIfHung, once it is judged hung).
     plat::TextReply SendText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
-                             std::size_t bufferUnits, bool wide, double timeoutSeconds);
+                             std::size_t bufferUnits, bool wide, double timeoutSeconds,
+                             bool abortIfHung = false);
     // Writes text as the answer into the buffer of a text-reading message
     // (lParam), in the buffer's form and never past its end, as a list does
     // for LB_GETTEXT; returns the text's length (the list's answer). A text
@@ -277,8 +301,10 @@ public:
     // ---- The program's message boxes
     // Shows a box as a "#32770" top-level window of the program with a
     // "Static" holding the text and a "Button" "OK", then runs the pump until
-    // the box is closed (modal). Closed by CloseMessageBox, by a click or
-    // space key on its button, or by the auto-answer below.
+    // the box is closed (modal: the owner is disabled while the box is open,
+    // and enabled again after, unless it was disabled before). Closed by
+    // CloseMessageBox, by a click or space key on its button, or by the
+    // auto-answer below.
     int RunMessageBox(Hwnd owner, const Ansi& text, const Ansi& caption,
                       unsigned flags);
     const std::vector<MessageBoxRecord>& MessageBoxes() const;

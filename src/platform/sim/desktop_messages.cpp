@@ -10,6 +10,25 @@ using namespace detail;
 // ---- Messages ----------------------------------------------------------------
 
 
+namespace {
+
+// Mouse and key messages: a person's input when posted.
+bool IsInput(std::uint32_t message) {
+    switch (message) {
+    case msg::WM_LBUTTONDOWN:
+    case msg::WM_LBUTTONUP:
+    case msg::WM_LBUTTONDBLCLK:
+    case msg::WM_KEYDOWN:
+    case msg::WM_KEYUP:
+    case msg::WM_CHAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 std::intptr_t Desktop::Deliver(Hwnd window, std::uint32_t message,
                                std::uintptr_t wParam, std::intptr_t lParam,
                                bool posted) {
@@ -17,6 +36,13 @@ std::intptr_t Desktop::Deliver(Hwnd window, std::uint32_t message,
     RunHooks(window, message, wParam);
     Impl::Window* w = impl_->Find(window);  // a hook may have closed it
     if (w == nullptr) return 0;
+    if (posted && IsInput(message)) {
+        // No input reaches a disabled window or one inside a disabled window.
+        for (const Impl::Window* up = w; up != nullptr; up = impl_->Find(up->parent)) {
+            if (!up->enabled) return 0;
+            if (up->parent == 0) break;
+        }
+    }
     impl_->log.push_back(Delivered{window, message, wParam, lParam, posted, impl_->now});
     if (w->proc) {
         WndProc proc = w->proc;  // the proc may destroy its own window
@@ -30,7 +56,7 @@ std::intptr_t Desktop::Deliver(Hwnd window, std::uint32_t message,
 
 bool Desktop::Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                    std::intptr_t lParam, std::intptr_t* result,
-                   double timeoutSeconds) {
+                   double timeoutSeconds, bool abortIfHung) {
     if (result != nullptr) *result = 0;
     Impl::Window* w = impl_->Find(window);
     if (w == nullptr) return false;
@@ -42,7 +68,10 @@ bool Desktop::Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     p = impl_->FindProcess(w->owner);
     if (p == nullptr || !p->alive) return false;
     if (p->hung) {
-        // The sender stays blocked for the whole timeout, then gives up.
+        // Judged hung: given up at once when the sender asked so. Otherwise
+        // the sender stays blocked for the whole timeout, then gives up (a
+        // process that comes to be judged hung meanwhile changes nothing).
+        if (abortIfHung && JudgedHung(w->owner)) return false;
         if (timeoutSeconds > 0) impl_->now += timeoutSeconds;
         NoteGiveUp(timeoutSeconds > 0 ? timeoutSeconds : 0);
         return false;

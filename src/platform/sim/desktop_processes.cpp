@@ -9,6 +9,8 @@ using namespace detail;
 // ---- Construction and the current desktop ----------------------------------
 
 Desktop::Desktop() : impl_(std::make_unique<Impl>()) {
+    static std::uint64_t serials = 0;
+    impl_->serial = ++serials;
     Impl::Process program;
     program.name = "program";
     impl_->processes.emplace(kProgramPid, std::move(program));
@@ -36,6 +38,8 @@ Desktop& Desktop::Reset() {
     slot = std::make_unique<Desktop>();
     return *slot;
 }
+
+std::uint64_t Desktop::Serial() const { return impl_->serial; }
 
 // ---- Processes and memory --------------------------------------------------
 
@@ -69,7 +73,16 @@ bool Desktop::ProcessAlive(Pid pid) const {
 }
 
 void Desktop::SetHung(Pid pid, bool hung) {
-    if (Impl::Process* p = impl_->FindProcess(pid)) p->hung = hung;
+    Impl::Process* p = impl_->FindProcess(pid);
+    if (p == nullptr) return;
+    if (hung && !p->hung) p->hungSince = impl_->now;
+    p->hung = hung;
+}
+
+bool Desktop::JudgedHung(Pid pid) const {
+    const Impl::Process* p = impl_->FindProcess(pid);
+    return p != nullptr && p->alive && p->hung &&
+           impl_->now - p->hungSince >= kHungAfter - kEpsilon;
 }
 
 void Desktop::SetInputDelay(Pid pid, double seconds) {

@@ -167,7 +167,7 @@ bool Desktop::QuitPosted() const { return impl_->quitPosted; }
 
 // ---- The program's message boxes --------------------------------------------------
 
-int Desktop::RunMessageBox(Hwnd /*owner*/, const Ansi& text, const Ansi& caption,
+int Desktop::RunMessageBox(Hwnd owner, const Ansi& text, const Ansi& caption,
                            unsigned flags) {
     const std::size_t index = impl_->boxes.size();
     MessageBoxRecord record;
@@ -190,6 +190,9 @@ int Desktop::RunMessageBox(Hwnd /*owner*/, const Ansi& text, const Ansi& caption
     CreateWindow(kProgramPid, "Static", text, box);
     CreateWindow(kProgramPid, "Button", "OK", box, Behaviour::Button);
     impl_->boxes[index].window = box;
+    // Modal to its owner: the owner takes no input while the box is open.
+    const bool ownerWasEnabled = Enabled(owner);
+    if (ownerWasEnabled) SetEnabled(owner, false);
 
     while (impl_->boxes[index].open()) {
         const double autoClose = impl_->boxAutoClose;
@@ -199,6 +202,7 @@ int Desktop::RunMessageBox(Hwnd /*owner*/, const Ansi& text, const Ansi& caption
         }
         Idle(impl_->idleStep);
     }
+    if (ownerWasEnabled) SetEnabled(owner, true);
     return msg::IDOK;
 }
 

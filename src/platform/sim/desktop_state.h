@@ -58,6 +58,7 @@ struct Desktop::Impl {
         Behaviour behaviour = Behaviour::Plain;
         WndProc proc;
         bool visible = true;
+        bool enabled = true;
         bool topmost = false;
         int zOrderCalls = 0;
         Rect rect;
@@ -94,6 +95,7 @@ struct Desktop::Impl {
         std::string name;
         bool alive = true;
         bool hung = false;
+        double hungSince = 0;  // when it last stopped looking at its messages
         double inputDelay = 0;
         std::uint32_t allowedAccess = 0xFFFFFFFFu;
         std::map<std::uint32_t, std::vector<unsigned char>> memory;
@@ -123,6 +125,8 @@ struct Desktop::Impl {
         std::function<void()> action;
         bool running = false;
     };
+
+    std::uint64_t serial = 0;
 
     // Windows and the window manager's order of top-level windows.
     Hwnd nextHandle = detail::kFirstHandle;

@@ -118,7 +118,8 @@ std::intptr_t Desktop::AnswerText(std::intptr_t lParam, const Ansi& text) {
 }
 
 plat::TextReply Desktop::SendText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
-                                  std::size_t bufferUnits, bool wide, double timeoutSeconds) {
+                                  std::size_t bufferUnits, bool wide, double timeoutSeconds,
+                                  bool abortIfHung) {
     plat::TextReply reply;
     reply.wide = wide;
     // As Send: counted for a fault run (which may end or hang the receiver
@@ -133,6 +134,7 @@ plat::TextReply Desktop::SendText(Hwnd window, std::uint32_t message, std::uintp
     p = impl_->FindProcess(w->owner);
     if (p == nullptr || !p->alive) return reply;
     if (p->hung) {
+        if (abortIfHung && JudgedHung(w->owner)) return reply;
         if (timeoutSeconds > 0) impl_->now += timeoutSeconds;
         NoteGiveUp(timeoutSeconds > 0 ? timeoutSeconds : 0);
         return reply;

@@ -102,6 +102,22 @@ void Desktop::SetVisible(Hwnd window, bool visible) {
     if (Impl::Window* w = impl_->Find(window)) w->visible = visible;
 }
 
+bool Desktop::Enabled(Hwnd window) const {
+    const Impl::Window* w = impl_->Find(window);
+    return w != nullptr && w->enabled;
+}
+
+void Desktop::SetEnabled(Hwnd window, bool enabled) {
+    if (Impl::Window* w = impl_->Find(window)) w->enabled = enabled;
+}
+
+WndProc Desktop::SetWindowProc(Hwnd window, WndProc proc) {
+    Impl::Window* w = impl_->Find(window);
+    if (w == nullptr) return nullptr;
+    std::swap(w->proc, proc);
+    return proc;
+}
+
 bool Desktop::Topmost(Hwnd window) const {
     const Impl::Window* w = impl_->Find(window);
     return w != nullptr && w->topmost;

@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/codepage.h"
 #include "platform/platform.h"
+#include "platform/send_limits.h"
 #include "platform/sim/desktop.h"
 
 namespace aol::plat {
@@ -17,6 +18,40 @@ namespace aol::plat {
 namespace {
 
 sim::Desktop& Desk() { return sim::Desktop::Current(); }
+
+// The receiving thread of another process's window, for the rules of
+// send_limits.h: each process runs its windows on one thread. What was known
+// of the processes of an earlier desktop is forgotten.
+std::uint64_t Receiver(const sim::Desktop& desk, sim::Pid owner) {
+    static std::uint64_t knownDesktop = 0;
+    if (desk.Serial() != knownDesktop) {
+        answers::ForgetAll();
+        knownDesktop = desk.Serial();
+    }
+    return owner;
+}
+
+// Every message the program sends: to one of its own windows a plain call of
+// the window procedure; to another process's window within the rules of
+// send_limits.h, given up at once when the window manager judges the
+// receiver hung.
+bool SendFromProgram(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                     std::intptr_t lParam, std::intptr_t* result, double timeoutSeconds) {
+    sim::Desktop& desk = Desk();
+    if (result != nullptr) *result = 0;
+    if (!desk.Exists(window)) return false;
+    const sim::Pid owner = desk.Owner(window);
+    if (owner == desk.ProgramPid())
+        return desk.Send(window, message, wParam, lParam, result, timeoutSeconds);
+    const std::uint64_t receiver = Receiver(desk, owner);
+    const answers::SendPlan plan = answers::PlanSend(receiver, timeoutSeconds);
+    if (!plan.send) return false;
+    const bool answered =
+        desk.Send(window, message, wParam, lParam, result, plan.timeoutSeconds, true);
+    // A window that went away meanwhile says nothing about its process.
+    if (answered || desk.Exists(window)) answers::NoteAnswer(receiver, answered);
+    return answered;
+}
 
 // At most bufferChars - 1 characters, as a buffer with its terminator holds.
 Ansi CutToBuffer(const Ansi& text, int bufferChars) {
@@ -51,7 +86,7 @@ int CaptionLength(Hwnd window) {
     if (!desk.Exists(window)) return 0;
     if (desk.Owner(window) == desk.ProgramPid()) {
         std::intptr_t length = 0;
-        if (!desk.Send(window, msg::WM_GETTEXTLENGTH, 0, 0, &length, 5.0)) return 0;
+        if (!SendFromProgram(window, msg::WM_GETTEXTLENGTH, 0, 0, &length, 5.0)) return 0;
         return static_cast<int>(std::max<std::intptr_t>(length, 0));
     }
     return static_cast<int>(desk.WindowText(window).size());
@@ -67,12 +102,27 @@ Text ReadCaption(Hwnd window, int bufferChars) {
 bool SendToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam, std::intptr_t* result,
                  double timeoutSeconds) {
-    return Desk().Send(window, message, wParam, lParam, result, timeoutSeconds);
+    return SendFromProgram(window, message, wParam, lParam, result, timeoutSeconds);
 }
 
 TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                       std::size_t bufferUnits, bool wide, double timeoutSeconds) {
-    return Desk().SendText(window, message, wParam, bufferUnits, wide, timeoutSeconds);
+    // As every message of the program (SendFromProgram): the rules of
+    // send_limits.h for another process's window.
+    sim::Desktop& desk = Desk();
+    if (!desk.Exists(window) || desk.Owner(window) == desk.ProgramPid())
+        return desk.SendText(window, message, wParam, bufferUnits, wide, timeoutSeconds);
+    const std::uint64_t receiver = Receiver(desk, desk.Owner(window));
+    const answers::SendPlan plan = answers::PlanSend(receiver, timeoutSeconds);
+    if (!plan.send) {
+        TextReply none;
+        none.wide = wide;
+        return none;
+    }
+    TextReply reply = desk.SendText(window, message, wParam, bufferUnits, wide,
+                                    plan.timeoutSeconds, true);
+    if (reply.answered || desk.Exists(window)) answers::NoteAnswer(receiver, reply.answered);
+    return reply;
 }
 
 Ansi WideToSystemAnsi(const Text& wide) { return Desk().WideToSystem(wide); }
@@ -82,9 +132,9 @@ Text SystemAnsiToWide(const Ansi& bytes) { return Desk().SystemToWide(bytes); }
 bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds) {
     const Ansi bytes = ToAnsi(text);
     std::intptr_t result = 0;
-    return Desk().Send(window, msg::WM_SETTEXT, 0,
-                       reinterpret_cast<std::intptr_t>(bytes.c_str()), &result,
-                       timeoutSeconds);
+    return SendFromProgram(window, msg::WM_SETTEXT, 0,
+                           reinterpret_cast<std::intptr_t>(bytes.c_str()), &result,
+                           timeoutSeconds);
 }
 
 bool PostToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,

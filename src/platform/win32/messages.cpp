@@ -1,9 +1,11 @@
 // Sent and posted window messages, the raw call of the text reads (the
 // reading rules are in platform/text_reads.cpp) and the system's code-page
 // conversion. Messages to another thread's windows are sent with a time
-// limit, so a hung client cannot hang the program.
+// limit and the rules of send_limits.h, so a hung client cannot hang the
+// program.
 #include "platform/win32/win32.h"
 #include "platform/codepage.h"
+#include "platform/send_limits.h"
 
 #include <new>
 #include <vector>
@@ -17,12 +19,6 @@ using win32::ToHwnd;
 using win32::ToMilliseconds;
 
 namespace {
-
-// True when the window belongs to the calling thread: such a message is a
-// plain call of the window procedure and cannot time out.
-bool IsOwnThread(HWND window) {
-    return ::GetWindowThreadProcessId(window, nullptr) == ::GetCurrentThreadId();
-}
 
 // Wine honours the time limit of an ANSI-sent WM_GETTEXTLENGTH or
 // LB_GETTEXTLEN to another process only once the receiver answers, so a hung
@@ -38,18 +34,27 @@ bool SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
     *result = 0;
     wide = wide || SendsWide(message);
     if (window == nullptr || !::IsWindow(window)) return false;
-    if (IsOwnThread(window)) {
+    const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
+    if (thread == ::GetCurrentThreadId()) {
         *result = wide ? ::SendMessageW(window, message, wParam, lParam)
                        : ::SendMessageA(window, message, wParam, lParam);
         return true;
     }
+    // Another thread: as long as it takes to answer, within the limit and
+    // what is known of the thread (send_limits.h). A thread the window
+    // manager judges hung makes the send return at once.
+    const answers::SendPlan plan = answers::PlanSend(thread, timeoutSeconds);
+    if (!plan.send) return false;
     DWORD_PTR answer = 0;
-    UINT ms = ToMilliseconds(timeoutSeconds);
+    UINT ms = ToMilliseconds(plan.timeoutSeconds);
     if (ms == 0) ms = 1;
-    LRESULT ok = wide ? ::SendMessageTimeoutW(window, message, wParam, lParam,
-                                              SMTO_NORMAL, ms, &answer)
-                      : ::SendMessageTimeoutA(window, message, wParam, lParam,
-                                              SMTO_NORMAL, ms, &answer);
+    constexpr UINT kFlags = SMTO_NORMAL | SMTO_ABORTIFHUNG;
+    LRESULT ok = wide ? ::SendMessageTimeoutW(window, message, wParam, lParam, kFlags, ms,
+                                              &answer)
+                      : ::SendMessageTimeoutA(window, message, wParam, lParam, kFlags, ms,
+                                              &answer);
+    // A window that went away meanwhile says nothing about its thread.
+    if (ok != 0 || ::IsWindow(window)) answers::NoteAnswer(thread, ok != 0);
     if (ok == 0) return false;
     *result = static_cast<LRESULT>(answer);
     return true;

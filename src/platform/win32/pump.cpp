@@ -27,6 +27,7 @@ void DoEvents() {
             ::PostQuitMessage(static_cast<int>(message.wParam));
             return;
         }
+        if (win32::TakeDialogKey(message)) continue;
         ::TranslateMessage(&message);
         ::DispatchMessageA(&message);
     }

@@ -47,4 +47,18 @@ inline DWORD ToMilliseconds(double seconds) {
     return static_cast<DWORD>(ms);
 }
 
+// Dialog keys for the program's windows that ask for them: a message for a
+// window whose top-level window has the WS_EX_CONTROLPARENT style goes to
+// IsDialogMessage, so Tab and Shift+Tab move between its controls. True
+// when the message was handled so (it must not be dispatched again). Every
+// message loop of the program calls it: the main loop and the pump that
+// runs during pauses and waits.
+inline bool TakeDialogKey(MSG& message) {
+    if (message.hwnd == nullptr) return false;
+    HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
+    if (root == nullptr || (::GetWindowLongA(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) == 0)
+        return false;
+    return ::IsDialogMessageA(root, &message) != FALSE;
+}
+
 }  // namespace aol::plat::win32
