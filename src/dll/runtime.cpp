@@ -37,6 +37,11 @@ Value WindowIn(std::uintptr_t window) {
     return v;
 }
 
+std::vector<Value> WithNumbers(std::vector<Value> values, const int* numbers, int count) {
+    for (int i = 0; numbers && i < count; ++i) values.push_back(NumberIn(numbers[i]));
+    return values;
+}
+
 namespace {
 
 enum class Outcome { Ran, Invalid, Failed };
@@ -45,7 +50,11 @@ enum class Outcome { Ran, Invalid, Failed };
 Outcome Run(const char* name, std::vector<Value> values, Result::Type type, Result* result) {
     try {
         const driver::Routine* routine = driver::FindRoutine(name);
-        if (!routine || routine->kinds.size() != values.size()) return Outcome::Failed;
+        if (!routine) return Outcome::Failed;
+        const std::size_t fixed = routine->kinds.size();
+        if (routine->repeatsLast ? values.size() + 1 < fixed : values.size() != fixed) {
+            return Outcome::Failed;
+        }
         driver::Args args(std::move(values));
         *result = routine->run(args);
         return result->type == type ? Outcome::Ran : Outcome::Failed;

@@ -19,6 +19,10 @@ driver::Value NumberIn(int number);
 driver::Value FlagIn(int flag);
 // A window or one of the caller's own controls.
 driver::Value WindowIn(std::uintptr_t window);
+// The values with the numbers of an array appended (a repeated last
+// argument); nothing appended for a null array or a count below 1.
+std::vector<driver::Value> WithNumbers(std::vector<driver::Value> values, const int* numbers,
+                                       int count);
 
 // Runs the routine of that name on the values. Nothing the library throws
 // leaves the DLL: a routine's invalid-argument error gives -1 from a text or

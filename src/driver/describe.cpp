@@ -111,6 +111,7 @@ std::string Signature(const Routine& routine) {
         if (i) s += ", ";
         s += ArgumentName(routine, i) + ": " + KindWord(routine.kinds[i]);
     }
+    if (routine.repeatsLast && !routine.kinds.empty()) s += " ...";
     return s + ")";
 }
 
@@ -157,6 +158,10 @@ std::vector<std::string> DescriptionProblems(const Routine& routine) {
         for (Kind k : routine.kinds) text = text || k == Kind::Text;
         if (!text) problems.push_back(name + ": a text left in place needs a text argument");
     }
+    if (routine.repeatsLast &&
+        (routine.kinds.empty() || routine.kinds.back() != Kind::Number)) {
+        problems.push_back(name + ": only numbers can repeat (the DLL takes them as an int array)");
+    }
     if (ListArguments(routine).size() > 2) {
         problems.push_back(name + ": more than two program lists; the printed items would mix");
     }
@@ -172,6 +177,7 @@ std::vector<std::string> HelpLines(const Routine& routine) {
     for (std::size_t i = 0; i < routine.kinds.size(); ++i) {
         if (OnCommandLine(routine.kinds[i])) command += " " + Upper(ArgumentName(routine, i));
     }
+    if (routine.repeatsLast && !routine.kinds.empty()) command += " ...";
     lines.push_back(command);
     for (std::size_t i = 0; i < routine.kinds.size(); ++i) {
         lines.push_back("  " + Upper(ArgumentName(routine, i)) + ": " +
@@ -231,7 +237,12 @@ std::string CParameters(const Routine& routine) {
     std::string s;
     for (std::size_t i = 0; i < routine.kinds.size(); ++i) {
         if (i) s += ", ";
-        s += std::string(DllType(routine.kinds[i])) + " " + ArgumentName(routine, i);
+        const std::string name = ArgumentName(routine, i);
+        if (routine.repeatsLast && i + 1 == routine.kinds.size()) {
+            s += "const int* " + name + ", int " + name + "Count";
+        } else {
+            s += std::string(DllType(routine.kinds[i])) + " " + name;
+        }
     }
     if (routine.returns == Returns::Text || routine.returns == Returns::TextInPlace) {
         s += std::string(s.empty() ? "" : ", ") + "char* out, int outSize";
@@ -241,6 +252,7 @@ std::string CParameters(const Routine& routine) {
 
 int ArgumentBytes(const Routine& routine) {
     int n = static_cast<int>(routine.kinds.size());
+    if (routine.repeatsLast && !routine.kinds.empty()) ++n;  // the array's length
     if (routine.returns == Returns::Text || routine.returns == Returns::TextInPlace) n += 2;
     return 4 * n;  // every argument is 32 bits wide on the 32-bit DLL
 }

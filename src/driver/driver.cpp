@@ -99,6 +99,7 @@ std::string CommandLineKinds(const Routine& routine) {
         first = false;
         s += kind == Kind::Flag ? "true|false" : KindWord(kind);
     }
+    if (routine.repeatsLast && !routine.kinds.empty()) s += " ...";
     return s + ")";
 }
 
@@ -379,14 +380,23 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     }
     const std::size_t given = args.size() - i;
     const std::size_t takes = CommandLineCount(*routine);
-    if (given != takes) {
+    const bool repeats = routine->repeatsLast && takes > 0;
+    if (repeats && given < takes - 1) {
+        throw BadCall(std::string(routine->name) + " takes at least " +
+                      std::to_string(takes - 1) +
+                      (takes - 1 == 1 ? " argument " : " arguments ") +
+                      CommandLineKinds(*routine) + ", not " + std::to_string(given));
+    } else if (!repeats && given != takes) {
         throw BadCall(std::string(routine->name) + " takes " + std::to_string(takes) +
                       (takes == 1 ? " argument " : " arguments ") + CommandLineKinds(*routine) +
                       ", not " + std::to_string(given));
     }
+    // With a repeated last argument, as many of it as were given.
+    const std::size_t count =
+        repeats ? routine->kinds.size() - takes + given : routine->kinds.size();
     std::vector<Value> values;
-    for (std::size_t k = 0, next = i; k < routine->kinds.size(); ++k) {
-        const Kind kind = routine->kinds[k];
+    for (std::size_t k = 0, next = i; k < count; ++k) {
+        const Kind kind = k < routine->kinds.size() ? routine->kinds[k] : routine->kinds.back();
         const std::size_t position = next - i;
         const std::string raw = OnCommandLine(kind) ? args[next++] : std::string();
         values.push_back(ParseValue(*routine, position, kind, raw, options.escapes));

@@ -102,6 +102,7 @@ public:
     std::int32_t NumberAt(std::size_t i) const { return values_.at(i).number; }
     Hwnd WindowAt(std::size_t i) const { return values_.at(i).window; }
     bool FlagAt(std::size_t i) const { return values_.at(i).flag; }
+    std::size_t Count() const { return values_.size(); }
 
 private:
     std::vector<Value> values_;
@@ -135,6 +136,10 @@ struct Routine {
     Returns returns = Returns::Nothing;
     // One line on what the routine does, a sentence ending with a full stop.
     const char* summary = "";
+    // The last kind stands for any number of arguments, none included
+    // (ToolbarMenuPick ICON KEY ...); the DLL takes them as an array and its
+    // length (const int* keys, int keyCount).
+    bool repeatsLast = false;
 };
 
 // A table of routines and the subsystem it serves, for the reference.

@@ -83,14 +83,19 @@ std::string Exports() {
         std::string decl = CDeclaration(*r, HeaderName(*r));
         decl.replace(decl.find(" __stdcall "), 11, " AOLIB_CALL ");
         c << "\n" << decl << " {\n    ";
+        const std::size_t fixed = r->kinds.size() - (r->repeatsLast ? 1 : 0);
         std::string values = "{";
-        for (std::size_t i = 0; i < r->kinds.size(); ++i) {
+        for (std::size_t i = 0; i < fixed; ++i) {
             if (i) values += ", ";
             const std::string name = r->names[i];
             const bool window = std::string(ValueIn(r->kinds[i])) == "WindowIn";
             values += std::string(ValueIn(r->kinds[i])) + "(" + (window ? "H(" + name + ")" : name) + ")";
         }
         values += "}";
+        if (r->repeatsLast) {
+            const std::string last = r->names.back();
+            values = "WithNumbers(" + values + ", " + last + ", " + last + "Count)";
+        }
         const std::string call = std::string("(\"") + r->name + "\", " + values;
         switch (r->returns) {
             case Returns::Nothing: c << "CallNothing" << call << ");"; break;
