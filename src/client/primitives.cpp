@@ -1,6 +1,7 @@
 #include "client/primitives.h"
 
 #include <cmath>
+#include <limits>
 
 #include "client/settings.h"
 #include "client/wait.h"
@@ -19,6 +20,10 @@ double RoundHalfEven(double value) {
 }
 
 void Pause(std::int32_t seconds) {
+    PauseUntil(seconds, std::numeric_limits<double>::infinity());
+}
+
+void PauseUntil(std::int32_t seconds, double deadline) {
     if (seconds < 0) return;
     // The pause ends when the time of day has gone from the rounded start
     // to start + seconds. That span is measured on the monotonic clock from
@@ -27,7 +32,8 @@ void Pause(std::int32_t seconds) {
     const double first = plat::TimeOfDay();
     const double startedAt = plat::MonotonicSeconds();
     const double start = RoundHalfEven(first);
-    const double span = start + static_cast<double>(seconds) - first;
+    double span = start + static_cast<double>(seconds) - first;
+    if (deadline - startedAt < span) span = deadline - startedAt;
     for (;;) {
         const double left = span - (plat::MonotonicSeconds() - startedAt);
         if (left <= 0) return;

@@ -14,6 +14,11 @@ namespace aol {
 // than asked; 0 lasts from nothing to half a second. Negative: returns at once.
 void Pause(std::int32_t seconds);
 
+// Pause, cut short once the monotonic clock (plat::MonotonicSeconds) reaches
+// deadline: for a wait that pauses between its looks and must still end at
+// ClientWaitLimit.
+void PauseUntil(std::int32_t seconds, double deadline);
+
 Text GetCaption(Hwnd window);
 // The control's text, taken whole (see plat::ReadWholeText): a text that
 // changes under the read is read again, and one that cannot be read whole

@@ -1,5 +1,6 @@
 #include "client/wait.h"
 
+#include "client/primitives.h"
 #include "client/settings.h"
 #include "platform/platform.h"
 #include "platform/send_limits.h"
@@ -22,6 +23,19 @@ bool WaitFor(const std::function<bool()>& look) {
         const double left = limit - (plat::MonotonicSeconds() - began);
         if (left <= 0) return false;
         IdleBriefly(left);
+    }
+}
+
+bool WaitWithPauses(const std::function<bool()>& act, std::int32_t pauseSeconds,
+                    const std::function<bool()>& look) {
+    const double began = plat::MonotonicSeconds();
+    const double deadline = began + ClientWaitLimit();
+    for (;;) {
+        LetMessagesRun();
+        if (!act()) return false;
+        PauseUntil(pauseSeconds, deadline);
+        if (look()) return true;
+        if (plat::MonotonicSeconds() >= deadline) return false;
     }
 }
 

@@ -1,6 +1,7 @@
 // Waiting for the client, the library's one way of letting time pass.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace aol {
@@ -22,5 +23,15 @@ void IdleBriefly(double maxSeconds = kIdleSleep);
 // so a wait across midnight still ends at its limit) or the time budget in
 // force has run out.
 bool WaitFor(const std::function<bool()>& look);
+
+// A wait whose passes pause between acting and looking: each pass lets
+// pending window messages run, calls act, pauses pauseSeconds (as Pause),
+// then calls look. Ends with true as soon as look returns true, or with false
+// once ClientWaitLimit has passed since the wait began: a pause that would
+// run past the limit ends at it (look still has its last turn), so the wait
+// never outlives the limit. An act that returns false (a client that did not
+// answer it) ends the wait with false at once.
+bool WaitWithPauses(const std::function<bool()>& act, std::int32_t pauseSeconds,
+                    const std::function<bool()>& look);
 
 }  // namespace aol

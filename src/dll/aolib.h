@@ -198,6 +198,129 @@ void AOLIB_CALL IMsOnFor(const char* screenName);
 /* Switches the reception of instant messages off for one screen name. */
 void AOLIB_CALL IMsOffFor(const char* screenName);
 
+/* ---- Mail */
+
+/* Finds the client's mailbox window. */
+HWND AOLIB_CALL FindMailbox(void);
+
+/* Reads the second field (the sender) of the first tab list's entry at a position. */
+int AOLIB_CALL GetMailSecondField(int index, char* out, int outSize);
+
+/* Reads the third field (the subject) of the first tab list's entry at a position. */
+int AOLIB_CALL GetMailThirdField(int index, char* out, int outSize);
+
+/* Reads the second field (the sender) of the saved list's entry at a position. */
+int AOLIB_CALL GetSavedMailSecondField(int index, char* out, int outSize);
+
+/* Reads the third field (the subject) of the saved list's entry at a position. */
+int AOLIB_CALL GetSavedMailThirdField(int index, char* out, int outSize);
+
+/* Counts the mailbox's first tab list and shows the count in the program's Count Mail box. */
+int AOLIB_CALL CountMailFirstTab(void);
+
+/* Counts the mailbox's second tab list and shows the count in the program's Count Mail box. */
+int AOLIB_CALL CountMailSecondTab(void);
+
+/* Counts the mailbox's third tab list and shows the count in the program's Count Mail box. */
+int AOLIB_CALL CountMailThirdTab(void);
+
+/* Counts the saved mail list and shows the count in the program's Count Mail box. */
+int AOLIB_CALL CountSavedMail(void);
+
+/* Writes a mail in the client's Write Mail window and sends it. */
+void AOLIB_CALL WriteMail(const char* recipients, const char* subject, const char* message);
+
+/* Forwards the open mail to the recipients with a message. */
+void AOLIB_CALL ForwardMail(const char* recipients, const char* message, int dropPrefix);
+
+/* Finds the first mail compose window. */
+HWND AOLIB_CALL FindComposeWindow(void);
+
+/* Finds the first open mail window. */
+HWND AOLIB_CALL FindOpenMail(void);
+
+/* Closes every open mail and compose window of the client. */
+void AOLIB_CALL CloseMailWindows(void);
+
+/* Opens the mail at a position of the mailbox's first tab list. */
+void AOLIB_CALL OpenMailFirstTab(int index);
+
+/* Opens the mail at a position of the mailbox's second tab list. */
+void AOLIB_CALL OpenMailSecondTab(int index);
+
+/* Opens the mail at a position of the mailbox's third tab list. */
+void AOLIB_CALL OpenMailThirdTab(int index);
+
+/* Opens the mail at a position of the saved list. */
+void AOLIB_CALL OpenSavedMail(int index);
+
+/* Removes the mail at a position of the mailbox's first tab list. */
+void AOLIB_CALL DeleteMailFirstTab(int index);
+
+/* Removes the mail at a position of the saved list. */
+void AOLIB_CALL DeleteSavedMail(int index);
+
+/* Copies the first tab list, numbered, into a list box of the program and shows the Done box. */
+void AOLIB_CALL ListMailFirstTab(HWND listBox);
+
+/* Copies the second tab list, numbered, into a list box of the program. */
+void AOLIB_CALL ListMailSecondTab(HWND listBox);
+
+/* Copies the third tab list, numbered, into a list box of the program. */
+void AOLIB_CALL ListMailThirdTab(HWND listBox);
+
+/* Copies the saved list, numbered, into a list box of the program and shows the Done box. */
+void AOLIB_CALL ListSavedMail(HWND listBox);
+
+/* Removes every mail of the first tab list whose sender is the text, letter case aside. */
+void AOLIB_CALL DeleteMailMatching(const char* text);
+
+/* Removes every mail of the first tab list whose sender is not the text, letter case aside. */
+void AOLIB_CALL DeleteMailNotMatching(const char* text);
+
+/* Removes duplicate mail of the first tab list, the progress shown in a program window's caption. */
+void AOLIB_CALL DeleteDuplicateMail(HWND window, int showProgress);
+
+/* Removes duplicate mail of the saved list, the progress shown in a program window's caption. */
+void AOLIB_CALL DeleteDuplicateSavedMail(HWND window, int showProgress);
+
+/* ---- Member lookups */
+
+/* Fetches a member's profile, shows it in the program's Profile box and gives it. */
+int AOLIB_CALL ProfileCheck(const char* screenName, char* out, int outSize);
+
+/* Tells whether the signed-on member is the parental-controls master, and says it in the room. */
+int AOLIB_CALL MasterCheck(void);
+
+/* Tells whether a screen name still exists through a mail the client refuses, and says it in the room. */
+int AOLIB_CALL AliveCheck(const char* screenName);
+
+/* Counts the names in the client's Error window. */
+int AOLIB_CALL ErrorCount(void);
+
+/* Reads the n-th (from 1) name of the client's Error window. */
+int AOLIB_CALL ErrorName(int n, char* out, int outSize);
+
+/* ---- Toolbar menus and preferences */
+
+/* Opens the pop-up menu of a toolbar icon and picks an entry by its keys (virtual-key codes), then Enter. */
+int AOLIB_CALL ToolbarMenuPick(int icon, const int* keys, int keysCount);
+
+/* Picks the fifth entry of the third toolbar icon's menu. */
+void AOLIB_CALL Icon3MenuDown5(void);
+
+/* Picks the fourth entry of the third toolbar icon's menu. */
+void AOLIB_CALL Icon3MenuDown4(void);
+
+/* Picks the second entry of the third toolbar icon's menu. */
+void AOLIB_CALL Icon3MenuDown2(void);
+
+/* Picks the first entry of the submenu under the third toolbar icon menu's last entry. */
+void AOLIB_CALL Icon3MenuUpRight(void);
+
+/* Sets the client's mail preferences through its Preferences window. */
+void AOLIB_CALL SetMailPrefs(void);
+
 /* ---- Text effects */
 
 /* Replaces every occurrence of search in text by replacement. */

@@ -225,6 +225,162 @@ void AOLIB_CALL IMsOffFor(const char* screenName) {
     CallNothing("IMsOffFor", {TextIn(screenName)});
 }
 
+HWND AOLIB_CALL FindMailbox(void) {
+    return W(CallWindow("FindMailbox", {}));
+}
+
+int AOLIB_CALL GetMailSecondField(int index, char* out, int outSize) {
+    return CallText("GetMailSecondField", {NumberIn(index)}, out, outSize);
+}
+
+int AOLIB_CALL GetMailThirdField(int index, char* out, int outSize) {
+    return CallText("GetMailThirdField", {NumberIn(index)}, out, outSize);
+}
+
+int AOLIB_CALL GetSavedMailSecondField(int index, char* out, int outSize) {
+    return CallText("GetSavedMailSecondField", {NumberIn(index)}, out, outSize);
+}
+
+int AOLIB_CALL GetSavedMailThirdField(int index, char* out, int outSize) {
+    return CallText("GetSavedMailThirdField", {NumberIn(index)}, out, outSize);
+}
+
+int AOLIB_CALL CountMailFirstTab(void) {
+    return CallNumber("CountMailFirstTab", {});
+}
+
+int AOLIB_CALL CountMailSecondTab(void) {
+    return CallNumber("CountMailSecondTab", {});
+}
+
+int AOLIB_CALL CountMailThirdTab(void) {
+    return CallNumber("CountMailThirdTab", {});
+}
+
+int AOLIB_CALL CountSavedMail(void) {
+    return CallNumber("CountSavedMail", {});
+}
+
+void AOLIB_CALL WriteMail(const char* recipients, const char* subject, const char* message) {
+    CallNothing("WriteMail", {TextIn(recipients), TextIn(subject), TextIn(message)});
+}
+
+void AOLIB_CALL ForwardMail(const char* recipients, const char* message, int dropPrefix) {
+    CallNothing("ForwardMail", {TextIn(recipients), TextIn(message), FlagIn(dropPrefix)});
+}
+
+HWND AOLIB_CALL FindComposeWindow(void) {
+    return W(CallWindow("FindComposeWindow", {}));
+}
+
+HWND AOLIB_CALL FindOpenMail(void) {
+    return W(CallWindow("FindOpenMail", {}));
+}
+
+void AOLIB_CALL CloseMailWindows(void) {
+    CallNothing("CloseMailWindows", {});
+}
+
+void AOLIB_CALL OpenMailFirstTab(int index) {
+    CallNothing("OpenMailFirstTab", {NumberIn(index)});
+}
+
+void AOLIB_CALL OpenMailSecondTab(int index) {
+    CallNothing("OpenMailSecondTab", {NumberIn(index)});
+}
+
+void AOLIB_CALL OpenMailThirdTab(int index) {
+    CallNothing("OpenMailThirdTab", {NumberIn(index)});
+}
+
+void AOLIB_CALL OpenSavedMail(int index) {
+    CallNothing("OpenSavedMail", {NumberIn(index)});
+}
+
+void AOLIB_CALL DeleteMailFirstTab(int index) {
+    CallNothing("DeleteMailFirstTab", {NumberIn(index)});
+}
+
+void AOLIB_CALL DeleteSavedMail(int index) {
+    CallNothing("DeleteSavedMail", {NumberIn(index)});
+}
+
+void AOLIB_CALL ListMailFirstTab(HWND listBox) {
+    CallNothing("ListMailFirstTab", {WindowIn(H(listBox))});
+}
+
+void AOLIB_CALL ListMailSecondTab(HWND listBox) {
+    CallNothing("ListMailSecondTab", {WindowIn(H(listBox))});
+}
+
+void AOLIB_CALL ListMailThirdTab(HWND listBox) {
+    CallNothing("ListMailThirdTab", {WindowIn(H(listBox))});
+}
+
+void AOLIB_CALL ListSavedMail(HWND listBox) {
+    CallNothing("ListSavedMail", {WindowIn(H(listBox))});
+}
+
+void AOLIB_CALL DeleteMailMatching(const char* text) {
+    CallNothing("DeleteMailMatching", {TextIn(text)});
+}
+
+void AOLIB_CALL DeleteMailNotMatching(const char* text) {
+    CallNothing("DeleteMailNotMatching", {TextIn(text)});
+}
+
+void AOLIB_CALL DeleteDuplicateMail(HWND window, int showProgress) {
+    CallNothing("DeleteDuplicateMail", {WindowIn(H(window)), FlagIn(showProgress)});
+}
+
+void AOLIB_CALL DeleteDuplicateSavedMail(HWND window, int showProgress) {
+    CallNothing("DeleteDuplicateSavedMail", {WindowIn(H(window)), FlagIn(showProgress)});
+}
+
+int AOLIB_CALL ProfileCheck(const char* screenName, char* out, int outSize) {
+    return CallText("ProfileCheck", {TextIn(screenName)}, out, outSize);
+}
+
+int AOLIB_CALL MasterCheck(void) {
+    return CallFlag("MasterCheck", {});
+}
+
+int AOLIB_CALL AliveCheck(const char* screenName) {
+    return CallFlag("AliveCheck", {TextIn(screenName)});
+}
+
+int AOLIB_CALL ErrorCount(void) {
+    return CallNumber("ErrorCount", {});
+}
+
+int AOLIB_CALL ErrorName(int n, char* out, int outSize) {
+    return CallText("ErrorName", {NumberIn(n)}, out, outSize);
+}
+
+int AOLIB_CALL ToolbarMenuPick(int icon, const int* keys, int keysCount) {
+    return CallFlag("ToolbarMenuPick", WithNumbers({NumberIn(icon)}, keys, keysCount));
+}
+
+void AOLIB_CALL Icon3MenuDown5(void) {
+    CallNothing("Icon3MenuDown5", {});
+}
+
+void AOLIB_CALL Icon3MenuDown4(void) {
+    CallNothing("Icon3MenuDown4", {});
+}
+
+void AOLIB_CALL Icon3MenuDown2(void) {
+    CallNothing("Icon3MenuDown2", {});
+}
+
+void AOLIB_CALL Icon3MenuUpRight(void) {
+    CallNothing("Icon3MenuUpRight", {});
+}
+
+void AOLIB_CALL SetMailPrefs(void) {
+    CallNothing("SetMailPrefs", {});
+}
+
 int AOLIB_CALL aolReplaceText(const char* text, const char* search, const char* replacement, char* out, int outSize) {
     return CallText("ReplaceText", {TextIn(text), TextIn(search), TextIn(replacement)}, out, outSize);
 }

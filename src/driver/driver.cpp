@@ -198,9 +198,15 @@ bool ParseSeconds(const std::string& s, double* seconds) {
     return true;
 }
 
+// A routine a line as it always was, its name and the kinds of the
+// command line's arguments ("GetLine(text, number)"), then indented the
+// first two lines of the routine's reference: its signature and result,
+// and what it does.
 void PrintRoutines(std::ostream& out) {
     for (const Routine* routine : AllRoutines()) {
-        out << HelpLines(*routine)[0] << "  " << routine->summary << "\n";
+        const std::vector<std::string> help = HelpLines(*routine);
+        out << routine->name << CommandLineKinds(*routine) << "\n";
+        out << "    " << help[0] << "\n    " << help[1] << "\n";
     }
 }
 

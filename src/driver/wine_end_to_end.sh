@@ -77,6 +77,22 @@ expect "new room" "Hang Out" GetCaption "$(drv FindChatRoom)"
 grep -qx "keyword $(printf 'aol://2719:2-2-Hang Out' | od -An -tx1 | tr -d ' \n')" client.log \
     || fail "keyword not received: $(grep '^keyword' client.log)"
 
+# Toolbar pop-up menus, by posted keys; keys as decimal virtual-key codes.
+expect "icon 3 down 4" "" Icon3MenuDown4
+wait_log() { for _ in $(seq 1 50); do grep -qx "$1" client.log && return 0; sleep 0.1; done; return 1; }
+wait_log 'popup 3004' || fail "Icon3MenuDown4: $(grep '^popup' client.log)"
+expect "menu pick up right" "true" ToolbarMenuPick 3 38 39
+wait_log 'popup 3011' || fail "ToolbarMenuPick 3 38 39: $(grep '^popup' client.log)"
+expect "menu pick no menu" "false" --wait-limit 1 ToolbarMenuPick 1 40
+expect "mail prefs" "" SetMailPrefs
+wait_log 'mail-prefs 011010' || fail "SetMailPrefs: $(grep '^mail-prefs' client.log)"
+expect "master check" "true" MasterCheck
+grep -qx "said $(printf '</b>\x8b\xac\xad\x9b [JoeSmith] \xad\x9b is a master' | od -An -tx1 | tr -d ' \n')" client.log \
+    || fail "MasterCheck line: $(grep '^said' client.log | tail -1)"
+
+expect "alive check" "true" AliveCheck Bob
+wait_log 'answer no' || fail "AliveCheck: the unsent mail was not answered No"
+
 # A bad call reaches nothing and ends with status 2.
 drv GetLine abc 0 >/dev/null
 [ $? -eq 2 ] || fail "GetLine abc 0 did not end with status 2"

@@ -70,6 +70,9 @@ constexpr unsigned MF_BYPOSITION = 0x0400;
 constexpr std::uint32_t PROCESS_VM_READ = 0x0010;
 
 constexpr unsigned MB_OK = 0x0000;
+constexpr unsigned MB_ICONSTOP = 0x0010;
+constexpr unsigned MB_ICONINFORMATION = 0x0040;
+constexpr unsigned MB_TASKMODAL = 0x2000;  // with no owner: modal to the whole program
 constexpr int IDOK = 1;
 
 }  // namespace aol::msg

@@ -125,6 +125,23 @@ Text MenuItemText(MenuHandle menu, std::uint32_t item, int bufferChars,
 // Thread of the window; its process id in *processId when not null.
 std::uint32_t WindowThreadProcess(Hwnd window, std::uint32_t* processId);
 
+// ---- Pop-up menus: finding one and waiting for it -------------------------
+
+// The next top-level window after `after` (0: from the first) of the class
+// and, when caption is not null, with exactly that caption, in the window
+// manager's order; 0 when there is none. Lists every top-level window of a
+// class, where FindTopWindow gives only the first.
+Hwnd FindTopWindowAfter(Hwnd after, const char* className, const Text* caption);
+
+// The screen's width and height in pixels.
+Point ScreenSize();
+
+// Sleeps briefly, at most maxSeconds, without letting any of the program's
+// window messages run: the program's windows wait while other programs, the
+// client among them, go on. For a wait that must not let the program's own
+// handlers run between its looks.
+void SleepWithoutMessages(double maxSeconds);
+
 // ---- Kernel ---------------------------------------------------------------
 
 ProcessHandle OpenClientProcess(std::uint32_t access, bool inherit,

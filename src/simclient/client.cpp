@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/codepage.h"
 #include "platform/messages.h"
+#include "simclient/member_lookups.h"
+#include "simclient/preferences.h"
+#include "simclient/toolbar_menus.h"
 
 namespace aol::simclient {
 
@@ -78,6 +82,11 @@ Client::Client(Host& host, const Fixture& fixture)
     host_.SetHandler([this](Hwnd w, std::uint32_t m, std::uintptr_t wp,
                             std::intptr_t lp) { return Handle(w, m, wp, lp); });
     BuildFrame();
+    mail_ = std::make_unique<MailPart>(host_, *this, fixture.mail);
+    toolbarMenus_ = std::make_unique<ToolbarMenus>(host_, *this);
+    lookups_ = std::make_unique<MemberLookups>(host_, *this);
+    preferences_ = std::make_unique<Preferences>(host_, *this);
+    features_ = {toolbarMenus_.get(), lookups_.get(), preferences_.get()};
 
     // Build the client windows, then bring them to the front from the last
     // to the first, so that the area lists them in the fixture's order
@@ -113,6 +122,9 @@ Client::Client(Host& host, const Fixture& fixture)
             built.push_back(window);
             break;
         }
+        case ChildSpec::Type::Mail:
+            if (Hwnd window = mail_->Build(plan)) built.push_back(window);
+            break;
         case ChildSpec::Type::Other: {
             Hwnd window = host_.Create(Kind::MdiChild, "AOL Child", plan.caption, area_);
             for (const std::string& cls : plan.classes) {
@@ -180,7 +192,8 @@ void Client::BuildFrame() {
         "Read", "Write", "Mail Center", "Print", "My Files", "My AOL",
         "Favorites", "Internet", "Channels", "People", "Quotes", "Perks",
     };
-    for (const char* caption : icons) host_.Create(Kind::Icon, "_AOL_Icon", caption, toolbar);
+    for (const char* caption : icons)
+        toolbarIcons_.push_back(host_.Create(Kind::Icon, "_AOL_Icon", caption, toolbar));
     keywordCombo_ = host_.Create(Kind::ComboBox, "_AOL_Combobox", "", toolbar);
     keywordEdit_ = host_.ComboEdit(keywordCombo_);
     host_.Create(Kind::Icon, "_AOL_Icon", "Go", toolbar);
@@ -203,6 +216,11 @@ Hwnd Client::BuildRoom(const Ansi& name, int richTexts) {
     room.label = host_.Create(Kind::Static, "_AOL_Static", "", room.window);
     rooms_.push_back(std::move(room));
     return rooms_.back().window;
+}
+
+Hwnd Client::ToolbarIcon(int n) const {
+    if (n < 1 || static_cast<std::size_t>(n) > toolbarIcons_.size()) return 0;
+    return toolbarIcons_[static_cast<std::size_t>(n - 1)];
 }
 
 std::vector<Hwnd> Client::Rooms() const {
@@ -475,8 +493,43 @@ void Client::OnKeywordEnter() {
         }
         return;
     }
-    // Any other keyword: nothing this client knows how to open.
+    // Any other keyword: a part may know it.
+    for (Feature* feature : features_)
+        if (feature->OnKeyword(keyword)) return;
 }
+
+bool Client::Control(const std::string& verb, const std::string& rest) {
+    for (Feature* feature : features_)
+        if (feature->Control(verb, rest)) return true;
+    return false;
+}
+
+std::string TakeControlWord(std::string& rest) {
+    std::string word;
+    if (!rest.empty() && rest[0] == '"') {
+        std::size_t close = rest.find('"', 1);
+        if (close == std::string::npos) {
+            word = rest.substr(1);
+            rest.clear();
+        } else {
+            word = rest.substr(1, close - 1);
+            rest = rest.substr(close + 1);
+            if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+        }
+        return word;
+    }
+    std::size_t space = rest.find(' ');
+    if (space == std::string::npos) {
+        word = rest;
+        rest.clear();
+    } else {
+        word = rest.substr(0, space);
+        rest = rest.substr(space + 1);
+    }
+    return word;
+}
+
+Ansi ControlText(const std::string& utf8) { return ToAnsi(FromUtf8(utf8)); }
 
 void Client::OpenMemberWindow(RoomState& room) {
     int selected = host_.ListSelection(room.list);
@@ -513,6 +566,13 @@ std::optional<std::intptr_t> Client::Handle(Hwnd window, std::uint32_t message,
                                             std::uintptr_t wParam, std::intptr_t lParam) {
     if (window == 0) return std::nullopt;
     if (auto handled = im_->Handle(window, message, wParam, lParam)) return handled;
+    if (mail_) {
+        if (auto handled = mail_->Handle(window, message, wParam, lParam)) return handled;
+    }
+    for (Feature* feature : features_) {
+        if (std::optional<std::intptr_t> handled = feature->Handle(window, message, wParam, lParam))
+            return handled;
+    }
     switch (message) {
     case msg::WM_CHAR:
         if (wParam != msg::VK_RETURN) break;

@@ -21,6 +21,7 @@
 #include "simclient/fixtures.h"
 #include "simclient/host.h"
 #include "simclient/im.h"
+#include "simclient/mail.h"
 
 namespace aol::simclient {
 
@@ -54,6 +55,12 @@ constexpr std::int32_t kAbout = 502;
 // Link prefixes that open a chat room by name.
 extern const char* const kRoomLinkPrefixes[3];
 
+// Parts of the client in files of their own (feature.h).
+class Feature;
+class ToolbarMenus;   // toolbar_menus.h
+class MemberLookups;  // member_lookups.h
+class Preferences;    // preferences.h
+
 class Client {
 public:
     Client(Host& host, const Fixture& fixture);
@@ -84,6 +91,12 @@ public:
     Hwnd MemberWindow() const;
     Hwnd MemberCheckBox(Hwnd memberWindow = 0) const;
     const Ansi& ScreenName() const { return screenName_; }
+    // The toolbar's n-th "_AOL_Icon" (from 1; the second writes mail), or 0.
+    Hwnd ToolbarIcon(int n) const;
+
+    // The mail: mailbox, saved mail, mail windows (mail.h).
+    MailPart& Mail() { return *mail_; }
+    const MailPart& Mail() const { return *mail_; }
 
     // ---- People in a room (room 0: the first room). False when there is
     // no such room or member.
@@ -122,6 +135,14 @@ public:
     void SetOpenDelay(double seconds) { openDelay_ = seconds; }
     void SetClosedRooms(std::vector<ClosedRoom> rooms) { closed_ = std::move(rooms); }
     void SetLinkRoomMembers(std::vector<Ansi> names) { linkMembers_ = std::move(names); }
+
+    // ---- Parts in files of their own
+    ToolbarMenus& Menus() { return *toolbarMenus_; }
+    MemberLookups& Lookups() { return *lookups_; }
+    Preferences& Prefs() { return *preferences_; }
+    // A command of aolsim.exe's control channel that the parts may know
+    // (UTF-8). True when one of them did it.
+    bool Control(const std::string& verb, const std::string& rest);
 
     // ---- Instant messages (im.h)
     ImWindows& Im() { return *im_; }
@@ -203,6 +224,14 @@ private:
     std::vector<Ansi> linkMembers_;
     std::function<void(const std::string&)> sink_;
     std::uint32_t nextMemberId_ = 1;
+    std::vector<Hwnd> toolbarIcons_;
+    std::unique_ptr<MailPart> mail_;
+    // The parts in files of their own, and all of them in the order they see
+    // messages (after the mail).
+    std::unique_ptr<ToolbarMenus> toolbarMenus_;
+    std::unique_ptr<MemberLookups> lookups_;
+    std::unique_ptr<Preferences> preferences_;
+    std::vector<Feature*> features_;
 };
 
 // Lower-case hex of bytes, two digits a byte.

@@ -1,5 +1,7 @@
 #include "simclient/fixtures.h"
 
+#include "simclient/mail.h"
+
 namespace aol::simclient {
 
 ChildSpec WelcomeChild(const Ansi& caption) {
@@ -119,13 +121,16 @@ std::optional<Fixture> NamedFixture(const std::string& name) {
         f.children.push_back(OtherChild("Buddy List", {"_AOL_Listbox", "_AOL_Icon"}));
         return f;
     }
+    if (auto mail = MailNamedFixture(name)) return mail;
     return std::nullopt;
 }
 
 std::vector<std::string> FixtureNames() {
-    return {"demo", "empty", "bare", "no-welcome", "two-rooms", "one-richtext",
-            "lowercase-welcome", "two-bangs", "room23", "long-names",
-            "several-children", "im"};
+    std::vector<std::string> names = {"demo", "empty", "bare", "no-welcome", "two-rooms",
+                                      "one-richtext", "lowercase-welcome", "two-bangs",
+                                      "room23", "long-names", "several-children", "im"};
+    for (const std::string& name : MailFixtureNames()) names.push_back(name);
+    return names;
 }
 
 Ansi RoomKey(const Ansi& name) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "simclient/mail_fixture.h"
 
 namespace aol::simclient {
 
@@ -20,6 +21,7 @@ struct ChildSpec {
         Welcome,  // the welcome window
         Room,     // a chat room window
         Other,    // any other window: a caption and children of given classes
+        Mail,     // a mail window (simclient/mail.h): classes[0] names its kind
     };
     Type type = Type::Other;
     // Welcome: the whole caption (empty: "Welcome, " + screen name + "!").
@@ -61,6 +63,7 @@ struct Fixture {
     // Instant messages other members sent before the start (from, text): a
     // conversation window each, in front of the other windows.
     std::vector<std::pair<Ansi, Ansi>> instantMessages;
+    MailFixture mail;  // the mail's lists and windows (mail_fixture.h)
 };
 
 // The demo room: JoeSmith signed on, in "Town Square" with Bob, Ann and ZoeQ.
@@ -71,8 +74,8 @@ Fixture DemoFixture();
 // "lowercase-welcome" ("welcome, joe!"), "two-bangs" ("Welcome, Joe! Hi!"),
 // "room23" (23 members), "long-names" (names of 16 bytes), "several-children"
 // (other client windows before and after the room), "im" (the demo room and
-// Sally's instant message "are you there?" in front). nullopt for an unknown
-// name.
+// Sally's instant message "are you there?" in front), and the mail fixtures
+// of simclient/mail.h. nullopt for an unknown name.
 std::optional<Fixture> NamedFixture(const std::string& name);
 std::vector<std::string> FixtureNames();
 

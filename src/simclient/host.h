@@ -39,6 +39,8 @@ enum class Kind {
     ComboBox,   // a combo box with an edit part (see Host::ComboEdit)
     CheckBox,   // a check box
     Button,     // a push button
+    Dialog,     // a top-level window of the client's own, owned by the frame
+                // (its "_AOL_Modal" dialogs)
 };
 
 using Handler = std::function<std::optional<std::intptr_t>(
@@ -70,6 +72,8 @@ public:
     // ---- List boxes
     virtual int ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) = 0;
     virtual void ListRemove(Hwnd list, int index) = 0;
+    // Inserts before index (-1 or past the end: at the end); the new index.
+    virtual int ListInsert(Hwnd list, int index, const Ansi& text, std::uint32_t data) = 0;
     virtual int ListCount(Hwnd list) = 0;
     virtual std::uint32_t ListData(Hwnd list, int index) = 0;
     virtual int ListSelection(Hwnd list) = 0;  // -1: none
@@ -89,6 +93,10 @@ public:
     // "Button" "OK"), complete when it can first be found by its caption.
     // Never blocks the caller: the box shows once the caller has returned.
     virtual void ShowMessageBox(const Ansi& text) = 0;
+    // The same box asking a question, with a "Button" "&Yes" and one "&No"
+    // in place of "OK". Never blocks the caller; answered runs from the
+    // client's message loop once a button was pressed (true for "&Yes").
+    virtual void AskQuestion(const Ansi& text, std::function<void(bool yes)> answered) = 0;
 
     // ---- Menu bar of the frame
     virtual MenuHandle CreateMenu() = 0;
@@ -98,6 +106,15 @@ public:
                                const Ansi& text) = 0;
     virtual void AppendSeparator(MenuHandle menu) = 0;
     virtual void SetMenu(Hwnd frame, MenuHandle menu) = 0;
+
+    // ---- Pop-up menus (the toolbar's): a menu to be shown on its own, its
+    // entries appended as to the menu bar's menus. ShowPopupMenu shows it at
+    // the window `at` once the caller has returned, as the window manager's
+    // menu loop does, driven by keys; chosen then gets the command id of the
+    // entry chosen, or 0 when the menu closed without a choice.
+    virtual MenuHandle CreatePopupMenu() = 0;
+    virtual void ShowPopupMenu(MenuHandle menu, Hwnd at,
+                               std::function<void(std::int32_t)> chosen) = 0;
 
     // ---- Clock and deferred work
     virtual double Now() = 0;  // seconds, only goes forward

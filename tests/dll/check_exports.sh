@@ -8,7 +8,8 @@ exports=$("$objdump" -p "$dll" | awk '
     /^\[Ordinal\/Name Pointer\] Table/ { table = 1; next }
     table && /^\t\[ *[0-9]+\] / { print $NF; next }
     table { table = 0 }' | sort)
-routines=$("$runner" "$driver" --routines | sed 's/(.*//' | tr -d '\r' | sort)
+# One line per routine, its name first; the lines under it are indented.
+routines=$("$runner" "$driver" --routines | grep -v '^ ' | sed 's/(.*//' | tr -d '\r' | sort)
 if [ -z "$routines" ]; then
     echo "FAIL: aoldrv --routines listed nothing"
     exit 1

@@ -16,7 +16,7 @@ work=$(realpath "$(mktemp -d "$(dirname "$program")/dll-end-to-end.XXXXXX")")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-"$runner" "$client" --log client.log &
+"$runner" "$client" --fixture mailbox --log client.log &
 client_pid=$!
 for _ in $(seq 1 300); do
     grep -q '^ready' client.log 2>/dev/null && break

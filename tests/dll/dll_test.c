@@ -101,6 +101,62 @@ static void im(void) {
     check(checkIMs("Nobody") == 0, "CheckIMs: Nobody cannot");
 }
 
+/* The routines' message boxes: a timer of the program's window finds the box
+ * while the routine waits in it, notes its owner and presses OK. */
+static const char* boxCaption = NULL;
+static HWND boxOwner = NULL;
+static int boxSeen = 0;
+static void CALLBACK pressOk(HWND window, UINT message, UINT_PTR id, DWORD time) {
+    HWND box = FindWindowA("#32770", boxCaption);
+    (void)message;
+    (void)time;
+    if (!box) return;
+    boxSeen = 1;
+    boxOwner = GetWindow(box, GW_OWNER);
+    KillTimer(window, id);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+static void expectBox(const char* caption) {
+    boxCaption = caption;
+    boxOwner = NULL;
+    boxSeen = 0;
+    SetTimer(form, 1, 100, pressOk);
+}
+
+static void mail(void) {
+    typedef void(__stdcall * NothingOfWindow)(HWND);
+    NumberOfNothing countMailFirstTab = (NumberOfNothing)routine("CountMailFirstTab");
+    NothingOfWindow listMailFirstTab = (NothingOfWindow)routine("ListMailFirstTab");
+    if (!countMailFirstTab || !listMailFirstTab) return;
+
+    /* The member has just pressed a button of the program: its window is in
+     * front again (the client's windows that the routines before opened
+     * took the activation). */
+    SetForegroundWindow(form);
+    SetActiveWindow(form);
+    check(GetActiveWindow() == form, "the program's window is active");
+
+    expectBox("Count Mail");
+    check(countMailFirstTab() == 5, "CountMailFirstTab counts the five new mails");
+    check(boxSeen && boxOwner == form, "the Count Mail box is owned by the program's active window");
+    KillTimer(form, 1);
+
+    /* The first tab listed into a list box of this program's own. */
+    {
+        HWND list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE, 10, 10, 250, 150,
+                                    form, NULL, GetModuleHandleA(NULL), NULL);
+        char item[128];
+        expectBox("Done");
+        listMailFirstTab(list);
+        KillTimer(form, 1);
+        check(SendMessageA(list, LB_GETCOUNT, 0, 0) == 5, "ListMailFirstTab lists five mails");
+        check(strstr(items(list, 0, item), "Lunch on Friday?") != NULL,
+              "the first item is the first mail");
+        check(boxSeen && boxOwner == form, "the Done box is owned by the program's active window");
+        DestroyWindow(list);
+    }
+}
+
 static void text(void) {
     char buffer[16];
     TextOfThreeTexts replaceText = (TextOfThreeTexts)routine("ReplaceText");
@@ -138,10 +194,10 @@ int main(void) {
     form = CreateWindowExA(0, "STATIC", "dll_test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300,
                            200, NULL, NULL, GetModuleHandleA(NULL), NULL);
     check(form != NULL, "the program's window is made");
-    SetActiveWindow(form);
 
     chat();
     im();
+    mail();
     text();
 
     /* The client goes away when its frame is closed: CloseWindow by its own

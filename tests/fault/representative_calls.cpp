@@ -16,6 +16,7 @@
 
 #include "client/keyword.h"
 #include "platform/messages.h"
+#include "simclient/mail.h"
 
 namespace aol::faults {
 namespace {
@@ -35,6 +36,15 @@ Hwnd Form(Scene& s) { return s.form; }
 // The program's own list box and combo box, on its form.
 Hwnd ProgramListBox(Scene& s) {
     return s.desk.CreateWindow(s.desk.ProgramPid(), "ListBox", "", s.form, sim::Behaviour::ListBox);
+}
+// A program list box holding one item already.
+Hwnd ProgramListWithAnItem(Scene& s) {
+    const Hwnd list = ProgramListBox(s);
+    const Ansi item = "earlier item";
+    std::intptr_t ignored = 0;
+    s.desk.Send(list, msg::LB_ADDSTRING, 0, reinterpret_cast<std::intptr_t>(item.c_str()),
+                &ignored, 1.0);
+    return list;
 }
 Hwnd ProgramComboBox(Scene& s) {
     return s.desk.CreateWindow(s.desk.ProgramPid(), "ComboBox", "", s.form,
@@ -71,7 +81,20 @@ void ShowClientBox(Scene&) { OpenRoom2(u"Full House"); }
 
 void HideRoom(Scene& s) { s.desk.SetVisible(s.client().Room(), false); }
 
+// The client's "Error" window listing three refused recipients.
+void ShowErrorWindow(Scene& s) {
+    s.client().Mail().ShowError(simclient::MailPart::ErrorText(
+        {{"Gone Guy", "Not a known member"}, {"*", "Not a valid screen name"},
+         {"Old Name", "Not a known member"}}));
+}
+
+// A screen name the client knows no member by, for the alive check.
+void UnknownName(Scene& s) { s.client().Mail().AddUnknownScreenName("Gone Guy"); }
+
 void FormOnTop(Scene& s) { s.desk.PlaceInZOrder(s.form, msg::HWND_TOPMOST); }
+
+// An empty "Write Mail" window, as the toolbar's write icon opens it.
+void OpenWriteMail(Scene& s) { s.client().Mail().OpenWriteMail(); }
 
 // A one-text routine of the text toolkit, styling or chat art, on a text
 // with something for every decoration to restyle.
@@ -142,6 +165,53 @@ const std::vector<Call>& RepresentativeCalls() {
         {"IMsOff", "demo", {}},
         {"IMsOnFor", "demo", {T(u"Bob")}},
         {"IMsOffFor", "demo", {T(u"Bob")}},
+
+        // ---- Member lookups: a profile shown, the master's label, a name
+        // the client refuses, the Error window read.
+        {"ProfileCheck", "demo", {T(u"Bob")}},
+        {"MasterCheck", "demo", {}},
+        {"AliveCheck", "demo", {T(u"Gone Guy")}, UnknownName},
+        {"ErrorCount", "demo", {}, ShowErrorWindow},
+        {"ErrorName", "demo", {N(3)}, ShowErrorWindow},
+
+        // ---- Toolbar menus and the mail preferences.
+        {"ToolbarMenuPick", "demo", {N(10), N(msg::VK_UP)}},
+        {"Icon3MenuDown5", "demo", {}},
+        {"Icon3MenuDown4", "demo", {}},
+        {"Icon3MenuDown2", "demo", {}},
+        {"Icon3MenuUpRight", "demo", {}},
+        {"SetMailPrefs", "demo", {}},
+        // ---- Mail: the "mailbox" fixture has the mailbox (five, three and
+        // two entries, one a repeat) and the saved-mail window (four, one a
+        // repeat); "open-mail" an open mail in front.
+        {"FindMailbox", "mailbox", {}},
+        {"GetMailSecondField", "mailbox", {N(3)}},
+        {"GetMailThirdField", "mailbox", {N(4)}},
+        {"GetSavedMailSecondField", "mailbox", {N(1)}},
+        {"GetSavedMailThirdField", "mailbox", {N(2)}},
+        {"CountMailFirstTab", "mailbox", {}},
+        {"CountMailSecondTab", "mailbox", {}},
+        {"CountMailThirdTab", "mailbox", {}},
+        {"CountSavedMail", "mailbox", {}},
+        {"WriteMail", "mailbox", {T(u"*, Nobody Here"), T(u"You alive?"), T(u"=)")}},
+        {"ForwardMail", "open-mail", {T(u"Lou, Max"), T(u"FYI"), F(true)}},
+        {"FindComposeWindow", "mailbox", {}, OpenWriteMail},
+        {"FindOpenMail", "open-mail", {}},
+        {"CloseMailWindows", "open-mail", {}, OpenWriteMail},
+        {"OpenMailFirstTab", "mailbox", {N(2)}},
+        {"OpenMailSecondTab", "mailbox", {N(1)}},
+        {"OpenMailThirdTab", "mailbox", {N(0)}},
+        {"OpenSavedMail", "mailbox", {N(3)}},
+        {"DeleteMailFirstTab", "mailbox", {N(1)}},
+        {"DeleteSavedMail", "mailbox", {N(2)}},
+        {"ListMailFirstTab", "mailbox", {C(driver::Kind::ListBox, ProgramListWithAnItem)}},
+        {"ListMailSecondTab", "mailbox", {C(driver::Kind::ListBox, ProgramListBox)}},
+        {"ListMailThirdTab", "mailbox", {C(driver::Kind::ListBox, ProgramListBox)}},
+        {"ListSavedMail", "mailbox", {C(driver::Kind::ListBox, ProgramListBox)}},
+        {"DeleteMailMatching", "mailbox", {T(u"bob")}},
+        {"DeleteMailNotMatching", "mailbox", {T(u"bob")}},
+        {"DeleteDuplicateMail", "mailbox", {C(driver::Kind::ProgramWindow, Form), F(true)}},
+        {"DeleteDuplicateSavedMail", "mailbox", {C(driver::Kind::ProgramWindow, Form), F(true)}},
 
         // ---- The text toolkit, styling and chat art.
         {"ReplaceText", "demo", {T(u"a-b-c"), T(u"-"), T(u"+")}},

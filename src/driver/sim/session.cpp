@@ -14,6 +14,7 @@ namespace aol::driver {
 namespace {
 
 constexpr const char* kDefaultFixture = "demo";
+constexpr double kSettleSeconds = 1.0;
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -37,15 +38,18 @@ bool FromHex(const std::string& hex, Ansi* bytes) {
 }
 
 // The client reports each event as "<event> <hex of the bytes>[ <more>]"
-// ("menu <id>" carries a number; an instant message's events carry a second
-// hex word, the message). The transcript shows the bytes as text:
-// "said: Hello", "keyword: aol://...", "menu: 104", "im-sent: Bob hi".
+// ("menu <id>" and "popup <id>" carry a number, "mail-prefs <bits>" one 0 or
+// 1 per setting; an instant message's events carry a second hex word, the
+// message). The transcript shows the bytes as text: "said: Hello",
+// "keyword: aol://...", "menu: 104", "im-sent: Bob hi"; an event line without
+// a space as it is.
 Text TranscriptLine(const std::string& event) {
     std::size_t space = event.find(' ');
     if (space == std::string::npos) return FromUtf8(event);
     std::string name = event.substr(0, space);
     std::string rest = event.substr(space + 1);
-    if (name == "menu") return FromUtf8(name + ": " + rest);
+    if (name == "menu" || name == "popup" || name == "mail-prefs")
+        return FromUtf8(name + ": " + rest);
     std::size_t end = rest.find(' ');
     Ansi bytes;
     if (!FromHex(rest.substr(0, end), &bytes)) return FromUtf8(event);
@@ -68,7 +72,13 @@ public:
         if (client_.Running()) client_->SetEventSink(nullptr);
     }
 
-    std::vector<Text> Transcript() override { return events_; }
+    // What the routine posted last (keys to a pop-up menu, a close) reaches
+    // the client only when it next runs: a moment of the client's time
+    // first, as a client running on its own would have had.
+    std::vector<Text> Transcript() override {
+        if (client_.Running()) sim::Desktop::Current().Advance(kSettleSeconds);
+        return events_;
+    }
 
 private:
     std::vector<Text> events_;

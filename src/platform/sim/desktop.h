@@ -258,6 +258,36 @@ public:
     int ReleaseCaptureCalls() const;
     void ReleaseCapture();
 
+    // ---- Pop-up menus, the screen, and time for the other processes only
+    // (desktop_popup.cpp)
+    // The screen's size in pixels; 1024 x 768 unless set.
+    Point ScreenSize() const;
+    void SetScreenSize(Point size);
+    // Shows menu as a pop-up menu of process owner, as the window manager's
+    // menu loop does: a visible top-level "#32768" window in front of all
+    // others, with no entry selected. A key (WM_KEYDOWN) sent or posted to
+    // any window of the open menu acts on its deepest open level: Down
+    // selects the next entry (the first when none is selected), Up the one
+    // before (the last when none is), both passing over separators and going
+    // round at the ends; Right, or Enter, on an entry with a submenu opens
+    // the submenu as a further "#32768" window in front, its first entry
+    // selected; Left or Escape closes an open submenu; Enter on any other
+    // entry chooses it. Escape on the top level, Enter with nothing selected
+    // and WM_CLOSE close the menu without a choice. Once the menu is done its
+    // windows are gone and chosen gets the command id of the entry chosen,
+    // or 0. Returns the top level's window (0 for a menu without entries or
+    // a process that is not alive).
+    Hwnd ShowPopupMenu(Pid owner, MenuHandle menu, Point at,
+                       std::function<void(std::int32_t)> chosen);
+    // Moves the clock on by min(IdleStep(), maxSeconds) and lets everything
+    // but the program run: the due scheduled actions, the due timers of other
+    // processes' windows, and the posted messages of every other process.
+    // The program's own posted messages, its timers (and timers of no
+    // window) and the pass actions wait for the program's next pass of its
+    // pump. Counted in OutsidePasses(), not in Passes().
+    void IdleOutsideProgram(double maxSeconds);
+    int OutsidePasses() const;
+
     // ---- Clock
     double Now() const;          // simulated seconds since the desktop began
     double TimeOfDay() const;    // seconds since local midnight
@@ -361,6 +391,11 @@ private:
                           bool posted);
     std::intptr_t DefaultHandling(Hwnd window, std::uint32_t message,
                                   std::uintptr_t wParam, std::intptr_t lParam);
+    // The parts of a pass of the pump: due scheduled actions, due timers and
+    // the processes' posted messages (the program's own too, or not).
+    void RunDueScheduled();
+    void RunDueTimers(bool programToo);
+    void RunQueues(bool programToo);
     void RunHooks(Hwnd window, std::uint32_t message, std::uintptr_t wParam);
     // The fault run's share of the send and post paths (desktop_faults.cpp):
     // counts a message to a window of the process, bringing the fault when

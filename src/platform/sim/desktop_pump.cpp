@@ -75,7 +75,26 @@ bool Desktop::TimerActive(int timerId) const {
 
 void Desktop::DoEvents() {
     ++impl_->passes;
+    RunDueScheduled();
+    RunDueTimers(true);
+    RunQueues(true);
 
+    // Actions of every pass. An action that runs the pump itself is not run
+    // again from inside its own run.
+    std::vector<int> actionIds;
+    for (const auto& entry : impl_->passActions) actionIds.push_back(entry.first);
+    for (int id : actionIds) {
+        auto it = impl_->passActions.find(id);
+        if (it == impl_->passActions.end() || it->second.running) continue;
+        std::function<void()> action = it->second.action;
+        it->second.running = true;
+        if (action) action();
+        it = impl_->passActions.find(id);
+        if (it != impl_->passActions.end()) it->second.running = false;
+    }
+}
+
+void Desktop::RunDueScheduled() {
     // Scheduled actions that are due, earliest first (and in the order they
     // were made for equal times). Each is taken out before it runs.
     for (;;) {
@@ -93,25 +112,35 @@ void Desktop::DoEvents() {
         list.erase(best);
         if (action) action();
     }
+}
 
-    // Timers that are due fire once; the next time counts from now.
+void Desktop::RunDueTimers(bool programToo) {
+    // Timers that are due fire once; the next time counts from now. A timer
+    // of no window counts as the program's.
     std::vector<int> timerIds;
     for (const auto& entry : impl_->timers) timerIds.push_back(entry.first);
     for (int id : timerIds) {
         auto it = impl_->timers.find(id);
         if (it == impl_->timers.end()) continue;
         if (it->second.due > impl_->now + kEpsilon) continue;
+        if (!programToo) {
+            const Impl::Window* w = impl_->Find(it->second.window);
+            if (w == nullptr || w->owner == kProgramPid) continue;
+        }
         it->second.due = impl_->now + it->second.interval;
         std::function<void()> action = it->second.action;
         if (action) action();
     }
+}
 
+void Desktop::RunQueues(bool programToo) {
     // Posted messages, per process in the order posted. Only the messages
     // waiting when the pass came to the process run, so a handler that posts
     // again does not keep the pass going.
     std::vector<Pid> pids;
     for (const auto& entry : impl_->processes) pids.push_back(entry.first);
     for (Pid pid : pids) {
+        if (!programToo && pid == kProgramPid) continue;
         Impl::Process* p = impl_->FindProcess(pid);
         if (p == nullptr) continue;
         std::size_t waiting = p->queue.size();
@@ -125,20 +154,6 @@ void Desktop::DoEvents() {
             // A window destroyed since the post takes nothing.
             Deliver(m.window, m.message, m.wParam, m.lParam, true);
         }
-    }
-
-    // Actions of every pass. An action that runs the pump itself is not run
-    // again from inside its own run.
-    std::vector<int> actionIds;
-    for (const auto& entry : impl_->passActions) actionIds.push_back(entry.first);
-    for (int id : actionIds) {
-        auto it = impl_->passActions.find(id);
-        if (it == impl_->passActions.end() || it->second.running) continue;
-        std::function<void()> action = it->second.action;
-        it->second.running = true;
-        if (action) action();
-        it = impl_->passActions.find(id);
-        if (it != impl_->passActions.end()) it->second.running = false;
     }
 }
 

@@ -180,6 +180,11 @@ struct Desktop::Impl {
     // Profiles, keyed by lower-case file, section and key.
     std::map<std::string, Ansi> profile;
 
+    // The screen, and passes that let only the other processes run
+    // (desktop_popup.cpp).
+    Point screen{1024, 768};
+    int outsidePasses = 0;
+
     std::vector<Ansi> sounds;
     std::vector<Ansi> mci;
 

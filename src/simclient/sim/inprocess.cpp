@@ -65,6 +65,8 @@ Hwnd SimHost::Create(Kind kind, const std::string& className, const Ansi& captio
                                         BehaviourOf(kind), proc);
     if (kind == Kind::ComboBox)
         desktop_.CreateWindow(pid_, "Edit", "", window, sim::Behaviour::Edit, proc);
+    // A dialog of the client's own comes up in front of the other windows.
+    if (kind == Kind::Dialog) desktop_.BringToFront(window);
     return window;
 }
 
@@ -103,6 +105,15 @@ void SimHost::ListRemove(Hwnd list, int index) {
     auto& items = desktop_.Items(list);
     if (index >= 0 && static_cast<std::size_t>(index) < items.size())
         items.erase(items.begin() + index);
+}
+
+int SimHost::ListInsert(Hwnd list, int index, const Ansi& text, std::uint32_t data) {
+    if (!Mine(list)) return -1;
+    auto& items = desktop_.Items(list);
+    if (index < 0 || static_cast<std::size_t>(index) > items.size())
+        index = static_cast<int>(items.size());
+    items.insert(items.begin() + index, sim::ListItem{text, data});
+    return index;
 }
 
 int SimHost::ListCount(Hwnd list) {
@@ -167,6 +178,45 @@ void SimHost::ShowMessageBox(const Ansi& text) {
     desktop_.CreateWindow(pid_, "Button", "OK", *box, sim::Behaviour::Button);
 }
 
+void SimHost::AskQuestion(const Ansi& text, std::function<void(bool yes)> answered) {
+    if (!desktop_.ProcessAlive(pid_)) return;
+    // Answered once, by a click or space key on one of its buttons; the box
+    // goes from the pump, not from inside its own handler. WM_CLOSE does
+    // nothing: the question has no Cancel.
+    struct Question {
+        Hwnd box = 0, yes = 0, no = 0;
+        bool answered = false;
+    };
+    auto question = std::make_shared<Question>();
+    sim::Desktop* desktop = &desktop_;
+    sim::Pid pid = pid_;
+    std::weak_ptr<bool> alive = alive_;
+    sim::WndProc proc = [desktop, pid, question, alive, answered](
+                            Hwnd, std::uint32_t m, std::uintptr_t,
+                            std::intptr_t lParam) -> std::optional<std::intptr_t> {
+        if (m == msg::WM_CLOSE) return 0;
+        if (m != msg::WM_COMMAND || question->answered) return std::nullopt;
+        const Hwnd button = static_cast<Hwnd>(lParam);
+        if (button != question->yes && button != question->no) return std::nullopt;
+        question->answered = true;
+        const bool yes = button == question->yes;
+        desktop->After(0, [desktop, pid, question, alive, answered, yes] {
+            if (desktop->ProcessAlive(pid) && desktop->Exists(question->box))
+                desktop->DestroyWindow(question->box);
+            auto a = alive.lock();
+            if (a && *a && desktop->ProcessAlive(pid) && answered) answered(yes);
+        });
+        return 0;
+    };
+    question->box = desktop_.CreateWindow(pid_, "#32770", "America Online", 0,
+                                          sim::Behaviour::Plain, proc);
+    desktop_.CreateWindow(pid_, "Static", text, question->box, sim::Behaviour::Plain);
+    question->yes = desktop_.CreateWindow(pid_, "Button", "&Yes", question->box,
+                                          sim::Behaviour::Button);
+    question->no = desktop_.CreateWindow(pid_, "Button", "&No", question->box,
+                                         sim::Behaviour::Button);
+}
+
 MenuHandle SimHost::CreateMenu() { return desktop_.CreateMenu(); }
 
 void SimHost::AppendItem(MenuHandle menu, std::int32_t id, const Ansi& text) {
@@ -181,6 +231,27 @@ void SimHost::AppendSeparator(MenuHandle menu) { desktop_.AppendSeparator(menu);
 
 void SimHost::SetMenu(Hwnd frame, MenuHandle menu) {
     if (Mine(frame)) desktop_.SetMenu(frame, menu);
+}
+
+MenuHandle SimHost::CreatePopupMenu() { return desktop_.CreateMenu(); }
+
+void SimHost::ShowPopupMenu(MenuHandle menu, Hwnd at,
+                            std::function<void(std::int32_t)> chosen) {
+    // The menu shows once the message that led here has been handled, as the
+    // real menu loop runs from the client's own message loop.
+    std::weak_ptr<bool> alive = alive_;
+    sim::Desktop* desktop = &desktop_;
+    sim::Pid pid = pid_;
+    desktop_.After(0, [alive, desktop, pid, menu, at, chosen] {
+        auto a = alive.lock();
+        if (!a || !*a || !desktop->ProcessAlive(pid)) return;
+        const sim::Desktop::Rect place = desktop->Position(at);
+        desktop->ShowPopupMenu(pid, menu, Point{place.x, place.y + place.cy},
+                               [alive, chosen](std::int32_t id) {
+                                   auto still = alive.lock();
+                                   if (still && *still && chosen) chosen(id);
+                               });
+    });
 }
 
 double SimHost::Now() { return desktop_.Now(); }

@@ -38,6 +38,7 @@ public:
     void SetText(Hwnd window, const Ansi& text) override;
     int ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) override;
     void ListRemove(Hwnd list, int index) override;
+    int ListInsert(Hwnd list, int index, const Ansi& text, std::uint32_t data) override;
     int ListCount(Hwnd list) override;
     std::uint32_t ListData(Hwnd list, int index) override;
     int ListSelection(Hwnd list) override;
@@ -47,11 +48,15 @@ public:
     void Write(std::uint32_t address, const void* bytes, std::size_t size) override;
     void Free(std::uint32_t address, std::size_t size) override;
     void ShowMessageBox(const Ansi& text) override;
+    void AskQuestion(const Ansi& text, std::function<void(bool yes)> answered) override;
     MenuHandle CreateMenu() override;
     void AppendItem(MenuHandle menu, std::int32_t id, const Ansi& text) override;
     void AppendSubmenu(MenuHandle menu, MenuHandle submenu, const Ansi& text) override;
     void AppendSeparator(MenuHandle menu) override;
     void SetMenu(Hwnd frame, MenuHandle menu) override;
+    MenuHandle CreatePopupMenu() override;
+    void ShowPopupMenu(MenuHandle menu, Hwnd at,
+                       std::function<void(std::int32_t)> chosen) override;
     double Now() override;
     void Later(double delay, std::function<void()> action) override;
 

@@ -156,7 +156,9 @@ bool RunCommand(HWND control, const std::string& command) {
         PostQuitMessage(0);
         return true;
     }
-    return false;
+    if (auto mail = aol::simclient::RunMailCommand(client, verb, rest)) return *mail;
+    // The commands of the client's other parts in files of their own.
+    return client.Control(verb, rest);
 }
 
 LRESULT CALLBACK ControlProc(HWND h, UINT m, WPARAM w, LPARAM l) {

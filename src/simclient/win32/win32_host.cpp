@@ -10,6 +10,13 @@ namespace {
 Win32Host* g_host = nullptr;
 
 constexpr UINT kShowBoxMessage = WM_APP + 1;
+constexpr UINT kAskMessage = WM_APP + 3;
+
+// A question waiting to be shown (kAskMessage).
+struct Question {
+    Ansi text;
+    std::function<void(bool yes)> answered;
+};
 constexpr int kIdFirstMdiChild = 50000;
 constexpr int kToolbarHeight = 36;
 
@@ -35,6 +42,10 @@ Superclass g_supers[] = {
     {"_AOL_Combobox", "COMBOBOX", nullptr},
     {"_AOL_Static", "STATIC", nullptr},
     {"_AOL_Glyph", "STATIC", nullptr},
+    {"_AOL_Tree", "LISTBOX", nullptr},
+    {"_AOL_Edit", "EDIT", nullptr},
+    {"_AOL_Fontcombo", "COMBOBOX", nullptr},
+    {"_AOL_View", "EDIT", nullptr},
 };
 
 template <int N>
@@ -45,7 +56,10 @@ LRESULT CALLBACK SuperProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 const WNDPROC g_superProcs[] = {SuperProc<0>, SuperProc<1>, SuperProc<2>, SuperProc<3>,
-                                SuperProc<4>, SuperProc<5>, SuperProc<6>};
+                                SuperProc<4>, SuperProc<5>, SuperProc<6>, SuperProc<7>,
+                                SuperProc<8>, SuperProc<9>, SuperProc<10>};
+static_assert(sizeof g_superProcs / sizeof g_superProcs[0] == sizeof g_supers / sizeof g_supers[0],
+              "one window procedure per superclass");
 
 LRESULT CALLBACK FrameProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (!g_host) return DefFrameProcA(h, nullptr, m, w, l);
@@ -73,6 +87,57 @@ LRESULT CALLBACK SubclassProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (!original) return DefWindowProcA(h, m, w, l);
     if (!g_host) return CallWindowProcA(original, h, m, w, l);
     return g_host->Route(h, m, w, l, original, kOriginal);
+}
+
+// Client classes first used by a window of a part in a file of its own
+// ("_AOL_Edit", "_AOL_View", ...): registered when first needed as a
+// superclass of the standard control the window's kind stands for, unless
+// already registered. The standard procedure behind each, by class atom.
+std::map<ATOM, WNDPROC>* g_lateSupers = nullptr;
+
+LRESULT CALLBACK LateSuperProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    WNDPROC original = nullptr;
+    if (g_lateSupers) {
+        auto it = g_lateSupers->find(static_cast<ATOM>(GetClassLongPtrA(h, GCW_ATOM)));
+        if (it != g_lateSupers->end()) original = it->second;
+    }
+    if (!original) return DefWindowProcA(h, m, w, l);
+    if (!g_host) return CallWindowProcA(original, h, m, w, l);
+    return g_host->Route(h, m, w, l, original, kOriginal);
+}
+
+const char* StandardBase(Kind kind) {
+    switch (kind) {
+    case Kind::RichView:
+    case Kind::RichEntry: return "EDIT";
+    case Kind::ListBox: return "LISTBOX";
+    case Kind::ComboBox: return "COMBOBOX";
+    case Kind::Icon:
+    case Kind::CheckBox: return "BUTTON";
+    case Kind::Static:
+    case Kind::Glyph: return "STATIC";
+    default: return nullptr;
+    }
+}
+
+void EnsureSuperclass(HINSTANCE instance, const char* name, Kind kind) {
+    const char* base = StandardBase(kind);
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    if (!base || GetClassInfoExA(instance, name, &wc)) return;
+    wc = WNDCLASSEXA{};
+    wc.cbSize = sizeof wc;
+    if (!GetClassInfoExA(nullptr, base, &wc)) return;
+    static std::map<ATOM, WNDPROC> originals;
+    g_lateSupers = &originals;
+    WNDPROC original = wc.lpfnWndProc;
+    wc.lpfnWndProc = LateSuperProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = name;
+    wc.style |= CS_DBLCLKS;
+    wc.style &= ~static_cast<UINT>(CS_GLOBALCLASS);
+    ATOM atom = RegisterClassExA(&wc);
+    if (atom) originals[atom] = original;
 }
 
 // The client's "America Online" box: a dialog of its own rather than
@@ -244,6 +309,13 @@ LRESULT Win32Host::Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             ShowClientBox(instance_, window, *text);
             return 0;
         }
+        case kAskMessage: {
+            std::unique_ptr<Question> question(reinterpret_cast<Question*>(lParam));
+            const int answer = MessageBoxA(window, question->text.c_str(), "America Online",
+                                           MB_YESNO | MB_ICONQUESTION);
+            if (question->answered) question->answered(answer == IDYES);
+            return 0;
+        }
         case WM_TIMER:
             RunTimer(wParam);
             return 0;
@@ -320,6 +392,17 @@ Hwnd Win32Host::Create(Kind kind, const std::string& className, const Ansi& capt
         if (h) kinds_[h] = kind;
         return FromH(h);
     }
+    case Kind::Dialog: {
+        RegisterOwn(instance_, cls, PlainProc, COLOR_BTNFACE);
+        RECT place{};
+        if (frame_) GetWindowRect(frame_, &place);
+        h = CreateWindowExA(WS_EX_DLGMODALFRAME, cls, caption.c_str(),
+                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_VISIBLE,
+                            place.left + 120, place.top + 90, 380, 300, frame_, nullptr,
+                            instance_, nullptr);
+        if (h) kinds_[h] = kind;
+        return FromH(h);
+    }
     case Kind::Plain:
         RegisterOwn(instance_, cls, PlainProc, COLOR_BTNFACE);
         break;
@@ -351,6 +434,7 @@ Hwnd Win32Host::Create(Kind kind, const std::string& className, const Ansi& capt
         style |= BS_PUSHBUTTON | WS_TABSTOP;
         break;
     }
+    EnsureSuperclass(instance_, cls, kind);
     h = CreateWindowExA(exStyle, cls, caption.c_str(), style, 0, 0, 10, height ? height : 10,
                         parentH, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)),
                         instance_, nullptr);
@@ -437,6 +521,15 @@ void Win32Host::ListRemove(Hwnd list, int index) {
     SendMessageA(ToH(list), LB_DELETESTRING, static_cast<WPARAM>(index), 0);
 }
 
+int Win32Host::ListInsert(Hwnd list, int index, const Ansi& text, std::uint32_t data) {
+    HWND h = ToH(list);
+    LRESULT at = SendMessageA(h, LB_INSERTSTRING, static_cast<WPARAM>(index < 0 ? -1 : index),
+                              reinterpret_cast<LPARAM>(text.c_str()));
+    if (at < 0) return -1;
+    SendMessageA(h, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(data));
+    return static_cast<int>(at);
+}
+
 int Win32Host::ListCount(Hwnd list) {
     LRESULT n = SendMessageA(ToH(list), LB_GETCOUNT, 0, 0);
     return n < 0 ? 0 : static_cast<int>(n);
@@ -481,6 +574,14 @@ void Win32Host::ShowMessageBox(const Ansi& text) {
     PostMessageA(frame_, kShowBoxMessage, 0, reinterpret_cast<LPARAM>(new Ansi(text)));
 }
 
+void Win32Host::AskQuestion(const Ansi& text, std::function<void(bool yes)> answered) {
+    // Modal like the other box, so it is shown from a message the client
+    // posts to itself.
+    if (!frame_) return;
+    PostMessageA(frame_, kAskMessage, 0,
+                 reinterpret_cast<LPARAM>(new Question{text, std::move(answered)}));
+}
+
 MenuHandle Win32Host::CreateMenu() { return FromM(::CreateMenu()); }
 
 void Win32Host::AppendItem(MenuHandle menu, std::int32_t id, const Ansi& text) {
@@ -498,6 +599,28 @@ void Win32Host::AppendSeparator(MenuHandle menu) {
 void Win32Host::SetMenu(Hwnd frame, MenuHandle menu) {
     ::SetMenu(ToH(frame), ToM(menu));
     DrawMenuBar(ToH(frame));
+}
+
+MenuHandle Win32Host::CreatePopupMenu() { return FromM(::CreatePopupMenu()); }
+
+void Win32Host::ShowPopupMenu(MenuHandle menu, Hwnd at,
+                              std::function<void(std::int32_t)> chosen) {
+    // The menu loop is modal: it runs from the client's own message loop,
+    // once whoever sent or posted the message that led here is answered.
+    HMENU popup = ToM(menu);
+    HWND anchor = ToH(at);
+    Later(0, [this, popup, anchor, chosen] {
+        RECT place{};
+        if (!GetWindowRect(anchor, &place) && frame_) GetWindowRect(frame_, &place);
+        SetForegroundWindow(frame_);
+        const UINT flags = TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD |
+                           TPM_NONOTIFY;
+        const BOOL id = TrackPopupMenu(popup, flags, place.left, place.bottom, 0, frame_,
+                                       nullptr);
+        // As the window manager asks, so that the next menu opens cleanly.
+        PostMessageA(frame_, WM_NULL, 0, 0);
+        if (chosen) chosen(static_cast<std::int32_t>(id));
+    });
 }
 
 double Win32Host::Now() {
@@ -568,8 +691,26 @@ void Win32Host::Layout(HWND parent) {
         return;
     }
 
+    // The mailbox's tab control: the pages fill it, the first on show; a
+    // page's list fills the page.
+    if (lstrcmpiA(cls, "_AOL_TabControl") == 0) {
+        bool first = true;
+        for (HWND c : children) {
+            MoveWindow(c, 0, 0, w, h, TRUE);
+            ShowWindow(c, first ? SW_SHOW : SW_HIDE);
+            first = false;
+        }
+        return;
+    }
+    if (lstrcmpiA(cls, "_AOL_TabPage") == 0) {
+        for (HWND c : children) MoveWindow(c, 0, 0, w, h, TRUE);
+        return;
+    }
+
     // A client window: the conversation view and the entry box on the
-    // left, the list on the right, icons along the bottom.
+    // left, the list on the right, icons along the bottom. A mail window's
+    // entry fields stack at the top, its message below them.
+    int fieldY = 4;
     bool hasList = false;
     int icons = 0;
     for (HWND c : children) {
@@ -583,13 +724,24 @@ void Win32Host::Layout(HWND parent) {
     if (iconWidth < 16) iconWidth = 16;
     const int listWidth = hasList ? 140 : 0;
     const int left = w - listWidth - 8;
-    int iconX = 4, stackY = 4;
+    int iconX = 4, stackY = 4, boxY = 10, labelY = 40;
     for (HWND c : children) {
         auto k = kinds_.find(c);
         if (k == kinds_.end()) continue;
+        char childClass[64] = {};
+        GetClassNameA(c, childClass, sizeof childClass);
+        if (lstrcmpiA(childClass, "_AOL_Edit") == 0) {
+            MoveWindow(c, 4, fieldY, left, 22, TRUE);
+            fieldY += 26;
+            continue;
+        }
+        if (lstrcmpiA(childClass, "_AOL_TabControl") == 0) {
+            MoveWindow(c, 4, 4, w - 8, h - 44, TRUE);
+            continue;
+        }
         switch (k->second) {
         case Kind::RichView:
-            MoveWindow(c, 4, 4, left, h - 100, TRUE);
+            MoveWindow(c, 4, fieldY, left, h - 96 - fieldY, TRUE);
             stackY = h - 92;
             break;
         case Kind::RichEntry:
@@ -604,13 +756,15 @@ void Win32Host::Layout(HWND parent) {
             break;
         case Kind::Static:
             if (hasList) MoveWindow(c, w - listWidth, h - 58, listWidth - 4, 20, TRUE);
-            else MoveWindow(c, 8, 40, w - 80, 20, TRUE);
+            else MoveWindow(c, 8, labelY, w - 80, 20, TRUE);
+            labelY += 24;  // several labels one under another
             break;
         case Kind::Glyph:
             MoveWindow(c, w - 56, 8, 48, 24, TRUE);
             break;
         case Kind::CheckBox:
-            MoveWindow(c, 8, 10, 200, 22, TRUE);
+            MoveWindow(c, 8, boxY, w - 16 > 200 ? w - 16 : 200, 22, TRUE);
+            boxY += 26;  // several check boxes one under another
             break;
         default:
             MoveWindow(c, 4, stackY, left, 24, TRUE);

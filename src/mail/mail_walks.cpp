@@ -1,0 +1,272 @@
+#include "mail/mail_walks.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/actions.h"
+#include "client/primitives.h"
+#include "client/settings.h"
+#include "client/wait.h"
+#include "client/window_model.h"
+#include "mail/mailbox.h"
+#include "platform/codepage.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+#include "text/text.h"
+
+namespace aol {
+namespace {
+
+// Clicks on one entry that the client left in place before the walk moves
+// on to the next index.
+constexpr int kTriesPerEntry = 2;
+
+// The duplicate walks' progress caption is set at most this often (seconds),
+// besides the first pair and the pair whose later entry is removed: setting
+// a caption costs about a millisecond on a visible window, against
+// microseconds for comparing a pair in memory.
+constexpr double kProgressInterval = 0.05;
+
+// The list a walk works on, looked up afresh, and the window holding it.
+// The removal icon is looked up only when an entry is to be removed.
+struct WalkTarget {
+    Hwnd window = 0;
+    Hwnd list = 0;
+    Hwnd (*removalIcon)(Hwnd window) = nullptr;
+    Hwnd RemovalIcon() const { return removalIcon ? removalIcon(window) : 0; }
+};
+
+WalkTarget FirstTabTarget() {
+    const Hwnd mailbox = FindMailbox();
+    return {mailbox, FindMailboxList(mailbox, 1), FindMailboxRemovalIcon};
+}
+
+WalkTarget SavedTarget() {
+    const Hwnd saved = FindSavedMailWindow();
+    return {saved, FindSavedList(saved), FindSavedRemovalIcon};
+}
+
+// Ends a walk once ClientWaitLimit has passed since its last removal that
+// took effect, or since it began.
+class Deadline {
+public:
+    void Effect() { last_ = plat::MonotonicSeconds(); }
+    bool Over() const { return plat::MonotonicSeconds() - last_ > ClientWaitLimit(); }
+
+private:
+    double last_ = plat::MonotonicSeconds();
+};
+
+// What one removal left.
+struct Removal {
+    bool answered = true;     // false: the client stopped answering, the walk ends
+    bool clicked = false;     // the checks held and the icon was clicked
+    bool tookEffect = false;  // the entry is no longer at its index
+    std::int32_t countAfter = 0;
+    Text entryAfter;          // the entry at the index now
+};
+
+// Selects the entry and lets messages run; then, with nothing let run in
+// between, checks that the selection is still the entry and that it still
+// reads as judged, and only then clicks the removal icon; lets messages run
+// again and looks at the index once more.
+Removal RemoveEntry(const WalkTarget& target, std::int32_t index, const Text& judged,
+                    std::int32_t countBefore) {
+    Removal r;
+    r.answered = false;  // until the client has answered every step
+    const Hwnd removal = target.RemovalIcon();
+    if (!SendChecked(target.list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0,
+                     nullptr))
+        return r;
+    LetMessagesRun();
+    std::intptr_t selected = -1;
+    Text now;
+    if (!SendChecked(target.list, msg::LB_GETCURSEL, 0, 0, &selected) ||
+        !ReadMailEntryAnswered(target.list, index, &now))
+        return r;
+    if (selected == index && now == judged) {
+        ClickIcon(removal);
+        r.clicked = removal != 0;
+    }
+    LetMessagesRun();
+    if (!CountMailList(target.list, &r.countAfter)) return r;
+    if (index < r.countAfter && !ReadMailEntryAnswered(target.list, index, &r.entryAfter))
+        return r;
+    r.answered = true;
+    r.tookEffect = r.clicked && (r.countAfter < countBefore || r.entryAfter != judged);
+    return r;
+}
+
+void MatchingWalk(const Text& text, bool removeMatches) {
+    const Hwnd mailbox = FindMailbox();
+    if (mailbox == 0) return;
+    const std::int32_t count = MailListCount(FindMailboxList(mailbox, 1));
+    if (count == 0) return;
+
+    const Text wanted = LowerCase(text);
+    Deadline deadline;
+    int tries = 0;
+    std::int32_t index = 0;
+    while (index <= count - 1 && !deadline.Over()) {
+        // Each look finds the window and its list afresh.
+        const WalkTarget target = FirstTabTarget();
+        std::int32_t length = 0;
+        Text entry;
+        // A client that stops answering ends the walk, as does the current
+        // end of the list.
+        if (!CountMailList(target.list, &length) || index >= length) return;
+        if (!ReadMailEntryAnswered(target.list, index, &entry)) return;
+        const Text field = SecondField(entry);
+        if (!removeMatches && field.empty()) return;
+        if ((LowerCase(field) == wanted) != removeMatches) {
+            ++index;
+            tries = 0;
+            continue;
+        }
+        const Removal r = RemoveEntry(target, index, entry, length);
+        if (!r.answered) return;
+        if (r.tookEffect) {
+            deadline.Effect();
+            tries = 0;  // the next entry has moved up into this index
+        } else if (++tries >= kTriesPerEntry) {
+            ++index;
+            tries = 0;
+        }
+    }
+}
+
+// An entry as the duplicate walks compare it.
+struct Fields {
+    Text text, second, third;
+};
+
+Fields FieldsOf(const Text& text) { return Fields{text, SecondField(text), ThirdField(text)}; }
+
+bool SameFields(const Fields& a, const Fields& b) {
+    return a.second == b.second && a.third == b.third;
+}
+
+using Caption = Text (*)(std::int32_t earlier, std::int32_t later);
+
+Text MailboxCaption(std::int32_t i, std::int32_t j) {
+    return u"Now checking #" + FromAnsi(std::to_string(i)) + u" for match with #" +
+           FromAnsi(std::to_string(j));
+}
+
+Text SavedCaption(std::int32_t i, std::int32_t j) {
+    return u"Checking #" + FromAnsi(std::to_string(i)) + u" with #" + FromAnsi(std::to_string(j));
+}
+
+// The walk of both duplicate routines over indices 0 to count - 1 (count as
+// the list had it when the walk began). The entries are held in memory as
+// last read from the client; entry i is read afresh at the start of each
+// pass, as the list is whenever it no longer looks as held (another list,
+// another length, another entry where one was expected), so every
+// comparison sees what reading the pair from the client at that moment
+// would have given.
+void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool showProgress,
+                   Caption caption) {
+    std::vector<Fields> held(static_cast<std::size_t>(count));
+    Hwnd heldList = 0;
+    std::int32_t heldLength = 0;
+    // Reads the list from index from on; false when the client stopped
+    // answering, which ends the walk.
+    auto readFrom = [&](const WalkTarget& target, std::int32_t from) {
+        heldList = target.list;
+        if (!CountMailList(target.list, &heldLength)) return false;
+        for (std::int32_t k = from; k < count; ++k) {
+            Text entry;
+            if (k < heldLength && !ReadMailEntryAnswered(target.list, k, &entry)) return false;
+            held[static_cast<std::size_t>(k)] = FieldsOf(entry);
+        }
+        return true;
+    };
+    auto at = [&](std::int32_t k) -> Fields& { return held[static_cast<std::size_t>(k)]; };
+
+    // The progress caption: the first pair, then at most one pair every
+    // kProgressInterval, and always the pair whose later entry is removed.
+    bool shown = false;
+    std::int32_t shownI = -1, shownJ = -1;
+    double shownAt = 0;
+    auto progress = [&](std::int32_t i, std::int32_t j, bool removing) {
+        if (!showProgress || (shown && shownI == i && shownJ == j)) return;
+        const double now = plat::MonotonicSeconds();
+        if (shown && !removing && now - shownAt < kProgressInterval) return;
+        SetText(window, caption(i, j));
+        shown = true;
+        shownI = i;
+        shownJ = j;
+        shownAt = now;
+    };
+
+    Deadline deadline;
+    if (!readFrom(lookUp(), 0)) return;
+    for (std::int32_t i = 0; i <= count - 2; ++i) {
+        LetMessagesRun();
+        if (deadline.Over()) return;
+        const WalkTarget target = lookUp();
+        std::int32_t length = 0;
+        Text text;
+        if (!CountMailList(target.list, &length)) return;
+        if (i < length && !ReadMailEntryAnswered(target.list, i, &text)) return;
+        const Fields earlier = FieldsOf(text);
+        if (target.list != heldList || length != heldLength || earlier.text != at(i).text) {
+            if (!readFrom(target, i)) return;
+        }
+        if (earlier.second.empty()) return;
+
+        for (std::int32_t j = i + 1; j <= count - 1; ++j) {
+            progress(i, j, false);
+            int tries = 0;
+            while (SameFields(at(j), earlier)) {
+                if (deadline.Over()) return;
+                progress(i, j, true);
+                const Text judged = at(j).text;
+                const Removal r = RemoveEntry(target, j, judged, heldLength);
+                if (!r.answered) return;
+                if (r.tookEffect && r.countAfter == heldLength - 1) {
+                    // As expected: the entries after j moved up by one.
+                    held.erase(held.begin() + j);
+                    held.emplace_back();
+                    heldLength = r.countAfter;
+                }
+                if (r.countAfter != heldLength || r.entryAfter != at(j).text) {
+                    if (!readFrom(target, i + 1)) return;  // the list changed under the walk
+                }
+                if (r.tookEffect) {
+                    deadline.Effect();
+                    tries = 0;
+                } else if (++tries >= kTriesPerEntry) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void DeleteMailMatching(const Text& text) { MatchingWalk(text, true); }
+
+void DeleteMailNotMatching(const Text& text) { MatchingWalk(text, false); }
+
+void DeleteDuplicateMail(Hwnd window, bool showProgress) {
+    const Text caption = GetCaption(window);
+    const Hwnd mailbox = FindMailbox();
+    if (mailbox == 0) return;
+    const std::int32_t count = MailListCount(FindMailboxList(mailbox, 1));
+    if (count == 0) return;
+    DuplicateWalk(FirstTabTarget, count, window, showProgress, MailboxCaption);
+    SetText(window, caption);
+}
+
+void DeleteDuplicateSavedMail(Hwnd window, bool showProgress) {
+    const std::int32_t count = MailListCount(FindSavedList(FindSavedMailWindow()));
+    if (count < 2) return;
+    const Text caption = GetCaption(window);
+    DuplicateWalk(SavedTarget, count, window, showProgress, SavedCaption);
+    SetText(window, caption);
+}
+
+}  // namespace aol

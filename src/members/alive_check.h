@@ -1,0 +1,22 @@
+// Whether a screen name still exists, found through a test mail that the
+// client refuses and reported in the chat room.
+#pragma once
+
+#include "platform/types.h"
+
+namespace aol {
+
+// Writes a mail to "*, " and the screen name (subject "You alive?", message
+// "=)"), waits for the client's "Error" window to show a text, and calls the
+// name dead when, both without spaces and in lower case, the name occurs
+// anywhere in that text (an empty name always does). Says the report line
+// (report prefix, the space-free name, "] › is dead" or "] › is alive!") in
+// the chat room, closes the Error window and the unsent mail, and answers
+// the client's question about it with "&No". Returns true when alive.
+// screenName is left holding the name without spaces once the Error window
+// has shown. False, with no line said and the windows left as they are, when
+// the Error window does not show within ClientWaitLimit; when the question
+// does not come within it, nothing is pressed.
+bool AliveCheck(Text& screenName);
+
+}  // namespace aol

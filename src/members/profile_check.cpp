@@ -1,0 +1,83 @@
+#include "members/profile_check.h"
+
+#include "client/actions.h"
+#include "client/answered.h"
+#include "client/settings.h"
+#include "client/primitives.h"
+#include "client/wait.h"
+#include "client/window_model.h"
+#include "menus/toolbar_menus.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+
+namespace aol {
+
+const Text kNoProfileResult = u"< No Profile >";
+const Text kNoProfileMessage = u"They dont have a profile =(";
+
+namespace {
+
+const Text kLookupCaption = u"Get a Member's Profile";
+const Text kProfileCaption = u"Member Profile";
+const Text kAnswerBoxCaption = u"America Online";
+const Text kOkCaption = u"OK";
+const Text kProfileTitle = u"Profile";
+const Text kProfileCheckTitle = u"Profile Check";
+
+constexpr const char* kEdit = "_AOL_Edit";
+constexpr const char* kView = "_AOL_View";
+constexpr std::int32_t kPeopleIcon = 10;
+// The stop icon and a single OK button.
+constexpr unsigned kBoxStyle = 16;
+
+Hwnd ChildByCaption(Hwnd area, const Text& caption) {
+    return area != 0 ? plat::FindChildWindow(area, 0, cls::kChild, &caption) : 0;
+}
+
+}  // namespace
+
+Text ProfileCheck(const Text& screenName) {
+    const Hwnd area = FindClientArea();
+    if (!ToolbarMenuPick(kPeopleIcon, {msg::VK_UP, msg::VK_UP})) return Text();
+
+    Hwnd lookup = 0, nameField = 0, lookupIcon = 0;
+    if (!WaitFor([&] {
+            lookup = ChildByCaption(area, kLookupCaption);
+            nameField = FindChild(lookup, kEdit);
+            lookupIcon = FindChild(lookup, cls::kIcon);
+            return lookup != 0 && nameField != 0 && lookupIcon != 0;
+        }))
+        return Text();
+
+    // A client that did not take the name or the click in time is not waited
+    // for again: nothing was looked up.
+    if (!plat::SendSetText(nameField, screenName, ClientWaitLimit())) return Text();
+    if (!ClickIconAnswered(lookupIcon)) return Text();
+    LetMessagesRun();
+
+    Hwnd profile = 0, answerBox = 0;
+    Text profileText;
+    const double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
+    if (!WaitFor([&] {
+            profile = ChildByCaption(area, kProfileCaption);
+            const Hwnd view = FindChild(profile, kView);
+            ReadTextWithin(view, deadline - plat::MonotonicSeconds(), &profileText);
+            answerBox = plat::FindTopWindow(cls::kDialog, &kAnswerBoxCaption);
+            return (profile != 0 && view != 0) || answerBox != 0;
+        }))
+        return Text();
+    LetMessagesRun();
+
+    if (answerBox != 0) {
+        PressSpaceAnswered(plat::FindChildWindow(answerBox, 0, cls::kButton, &kOkCaption));
+        CloseWindow(lookup);
+        plat::ShowMessageBox(0, kNoProfileMessage, kProfileCheckTitle, kBoxStyle);
+        return kNoProfileResult;
+    }
+    CloseWindow(profile);
+    CloseWindow(lookup);
+    plat::ShowMessageBox(0, profileText, kProfileTitle, kBoxStyle);
+    return profileText;
+}
+
+}  // namespace aol

@@ -1,0 +1,27 @@
+// A member's profile, fetched through the client's "Get a Member's Profile"
+// window and shown to the user.
+#pragma once
+
+#include "platform/types.h"
+
+namespace aol {
+
+// The texts of ProfileCheck's own message boxes and its no-profile result.
+extern const Text kNoProfileResult;   // "< No Profile >"
+extern const Text kNoProfileMessage;  // "They dont have a profile =("
+
+// Opens the lookup window from toolbar icon 10's menu (Up, Up), types the
+// screen name (unchanged) into its name field and starts the lookup. When the
+// client answers with its "America Online" box (it wins over a profile window
+// open at the same time) the box is pressed OK, the lookup window closed, the
+// user shown "They dont have a profile =(" under "Profile Check", and
+// "< No Profile >" returned. When the "Member Profile" window shows, it and
+// the lookup window are closed, the profile text shown under "Profile" and
+// returned. Both boxes are modal, with the stop icon and an OK button
+// (style 16), and are given no owner window of their own: on Windows the
+// program's active window owns them, when it has one. The empty text, with no box shown and
+// the client's windows left as they are, when the menu, the lookup window or
+// the answer does not show within ClientWaitLimit.
+Text ProfileCheck(const Text& screenName);
+
+}  // namespace aol

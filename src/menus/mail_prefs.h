@@ -1,0 +1,18 @@
+// The client's mail preferences: three check boxes of its "Mail
+// Preferences" dialog set, reached through the sixth toolbar icon's menu and
+// the "Preferences" window.
+#pragma once
+
+namespace aol {
+
+// Opens the client's "Preferences" window (toolbar icon 6, Down three
+// times), waits for it and its four section labels ("General", "Mail",
+// "Font", "Marketing"), clicks its third icon about once a second until the
+// "Mail Preferences" dialog ("_AOL_Modal") shows, then clears check boxes 1
+// and 6, ticks box 2 (BM_SETCHECK with -1, all bits set), leaves boxes 3 to 5
+// as they are, clicks the dialog's confirm icon and closes the Preferences
+// window. Stops without changing anything when the menu, the window or the
+// dialog does not show within ClientWaitLimit.
+void SetMailPrefs();
+
+}  // namespace aol

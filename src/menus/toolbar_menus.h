@@ -1,0 +1,39 @@
+// The client's toolbar pop-up menus: clicking a toolbar icon that opens a
+// pop-up menu, and choosing an entry of it by posted arrow keys and Enter,
+// with the mouse cursor parked in the screen's corner meanwhile.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace aol {
+
+// The n-th (from 1) "_AOL_Icon" of the client's toolbar ("AOL Toolbar" →
+// "_AOL_Toolbar" of the frame), or 0 when the toolbar has fewer icons.
+Hwnd FindToolbarIcon(std::int32_t iconNumber);
+
+// The first visible top-level pop-up menu ("#32768") of the process that owns
+// the frame, or 0. A menu of any other program never counts; a menu the
+// member has open in the client does.
+Hwnd FindClientPopupMenu(Hwnd frame);
+
+// Clicks toolbar icon iconNumber (posted) with the cursor parked at the
+// screen's width and height, waits for the client's pop-up menu to show, and
+// posts to it a key-down and key-up of every key (virtual-key codes) in
+// order, then of Enter. The cursor is put back where it was on every path.
+// True when the keys went out; false when no menu of the client showed
+// within ClientWaitLimit (nothing is posted then). The wait lets none of the
+// program's window messages run.
+bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& keys);
+
+// The third toolbar icon's menu: Down five times (the fifth entry), four
+// times (the fourth), twice (the second), and Up then Right (the first entry
+// of the submenu under the last entry). Each is one ToolbarMenuPick.
+void Icon3MenuDown5();
+void Icon3MenuDown4();
+void Icon3MenuDown2();
+void Icon3MenuUpRight();
+
+}  // namespace aol
