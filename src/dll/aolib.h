@@ -455,6 +455,77 @@ int AOLIB_CALL HardenStrokes(const char* text, char* out, int outSize);
 /* Restyles a text drawing: strokes to dots. */
 int AOLIB_CALL StrokesToDots(const char* text, char* out, int outSize);
 
+/* ---- Local files, settings and media */
+
+/* Writes a text box's text to a file. */
+void AOLIB_CALL SaveTextBox(HWND textBox, const char* path);
+
+/* Puts the whole of a file into a text box (emptied when the file cannot be read). */
+void AOLIB_CALL LoadTextBox(HWND textBox, const char* path);
+
+/* Writes a list box's items to a file, one a line. */
+void AOLIB_CALL SaveListBox(const char* path, HWND listBox);
+
+/* Adds the fields of a file to a list box. */
+void AOLIB_CALL LoadListBox(const char* path, HWND listBox);
+
+/* Writes a combo box's items to a file, one a line. */
+void AOLIB_CALL SaveComboBox(const char* path, HWND comboBox);
+
+/* Adds the fields of a file to a combo box. */
+void AOLIB_CALL LoadComboBox(const char* path, HWND comboBox);
+
+/* Writes two list boxes side by side to a file, a line per item of the first. */
+void AOLIB_CALL SaveListPairs(const char* path, HWND firstList, HWND secondList);
+
+/* Adds the pairs of a file to two list boxes side by side. */
+void AOLIB_CALL LoadListPairs(const char* path, HWND firstList, HWND secondList);
+
+/* Joins a list box's items into one line: (a), (b), (c). */
+int AOLIB_CALL JoinListItems(HWND listBox, char* out, int outSize);
+
+/* Sets a key of a section of an INI file to a value. */
+void AOLIB_CALL WriteIniValue(const char* section, const char* key, const char* value, const char* file);
+
+/* Reads the value of a key of a section of an INI file. */
+int AOLIB_CALL ReadIniValue(const char* section, const char* key, const char* file, char* out, int outSize);
+
+/* Tells whether a plain directory search finds a file for the path. */
+int AOLIB_CALL FileExists(const char* path);
+
+/* Gives a file's attribute bits, or 0 when the search finds none. */
+int AOLIB_CALL GetAttributes(const char* path);
+
+/* Makes a file read-only, clearing its other attributes. */
+void AOLIB_CALL SetReadOnly(const char* path);
+
+/* Hides a file, clearing its other attributes. */
+void AOLIB_CALL SetHidden(const char* path);
+
+/* Clears every attribute of a file. */
+void AOLIB_CALL SetNormal(const char* path);
+
+/* Starts playing a wave file and returns at once. */
+void AOLIB_CALL PlayWave(const char* path);
+
+/* Starts playing a media file and returns at once. */
+void AOLIB_CALL PlayMedia(const char* path);
+
+/* Stops the media file that PlayMedia started. */
+void AOLIB_CALL StopMedia(const char* path);
+
+/* Slides one of the program's windows down the screen. */
+void AOLIB_CALL SlideDown(HWND window);
+
+/* Slides one of the program's windows up off the screen. */
+void AOLIB_CALL SlideUp(HWND window);
+
+/* Slides one of the program's windows off the screen's left edge. */
+void AOLIB_CALL SlideLeft(HWND window);
+
+/* Slides one of the program's windows off the screen's right edge. */
+void AOLIB_CALL SlideRight(HWND window);
+
 #ifdef __cplusplus
 }
 #endif

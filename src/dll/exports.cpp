@@ -557,4 +557,96 @@ int AOLIB_CALL StrokesToDots(const char* text, char* out, int outSize) {
     return CallText("StrokesToDots", {TextIn(text)}, out, outSize);
 }
 
+void AOLIB_CALL SaveTextBox(HWND textBox, const char* path) {
+    CallNothing("SaveTextBox", {WindowIn(H(textBox)), TextIn(path)});
+}
+
+void AOLIB_CALL LoadTextBox(HWND textBox, const char* path) {
+    CallNothing("LoadTextBox", {WindowIn(H(textBox)), TextIn(path)});
+}
+
+void AOLIB_CALL SaveListBox(const char* path, HWND listBox) {
+    CallNothing("SaveListBox", {TextIn(path), WindowIn(H(listBox))});
+}
+
+void AOLIB_CALL LoadListBox(const char* path, HWND listBox) {
+    CallNothing("LoadListBox", {TextIn(path), WindowIn(H(listBox))});
+}
+
+void AOLIB_CALL SaveComboBox(const char* path, HWND comboBox) {
+    CallNothing("SaveComboBox", {TextIn(path), WindowIn(H(comboBox))});
+}
+
+void AOLIB_CALL LoadComboBox(const char* path, HWND comboBox) {
+    CallNothing("LoadComboBox", {TextIn(path), WindowIn(H(comboBox))});
+}
+
+void AOLIB_CALL SaveListPairs(const char* path, HWND firstList, HWND secondList) {
+    CallNothing("SaveListPairs", {TextIn(path), WindowIn(H(firstList)), WindowIn(H(secondList))});
+}
+
+void AOLIB_CALL LoadListPairs(const char* path, HWND firstList, HWND secondList) {
+    CallNothing("LoadListPairs", {TextIn(path), WindowIn(H(firstList)), WindowIn(H(secondList))});
+}
+
+int AOLIB_CALL JoinListItems(HWND listBox, char* out, int outSize) {
+    return CallText("JoinListItems", {WindowIn(H(listBox))}, out, outSize);
+}
+
+void AOLIB_CALL WriteIniValue(const char* section, const char* key, const char* value, const char* file) {
+    CallNothing("WriteIniValue", {TextIn(section), TextIn(key), TextIn(value), TextIn(file)});
+}
+
+int AOLIB_CALL ReadIniValue(const char* section, const char* key, const char* file, char* out, int outSize) {
+    return CallText("ReadIniValue", {TextIn(section), TextIn(key), TextIn(file)}, out, outSize);
+}
+
+int AOLIB_CALL FileExists(const char* path) {
+    return CallFlag("FileExists", {TextIn(path)});
+}
+
+int AOLIB_CALL GetAttributes(const char* path) {
+    return CallNumber("GetAttributes", {TextIn(path)});
+}
+
+void AOLIB_CALL SetReadOnly(const char* path) {
+    CallNothing("SetReadOnly", {TextIn(path)});
+}
+
+void AOLIB_CALL SetHidden(const char* path) {
+    CallNothing("SetHidden", {TextIn(path)});
+}
+
+void AOLIB_CALL SetNormal(const char* path) {
+    CallNothing("SetNormal", {TextIn(path)});
+}
+
+void AOLIB_CALL PlayWave(const char* path) {
+    CallNothing("PlayWave", {TextIn(path)});
+}
+
+void AOLIB_CALL PlayMedia(const char* path) {
+    CallNothing("PlayMedia", {TextIn(path)});
+}
+
+void AOLIB_CALL StopMedia(const char* path) {
+    CallNothing("StopMedia", {TextIn(path)});
+}
+
+void AOLIB_CALL SlideDown(HWND window) {
+    CallNothing("SlideDown", {WindowIn(H(window))});
+}
+
+void AOLIB_CALL SlideUp(HWND window) {
+    CallNothing("SlideUp", {WindowIn(H(window))});
+}
+
+void AOLIB_CALL SlideLeft(HWND window) {
+    CallNothing("SlideLeft", {WindowIn(H(window))});
+}
+
+void AOLIB_CALL SlideRight(HWND window) {
+    CallNothing("SlideRight", {WindowIn(H(window))});
+}
+
 }  // extern "C"

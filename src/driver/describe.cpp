@@ -15,6 +15,8 @@ bool IsProgramControl(Kind kind) {
         case Kind::ComboBox:
         case Kind::NewListBox:
         case Kind::NewComboBox:
+        case Kind::TextBox:
+        case Kind::FilledTextBox:
         case Kind::ProgramWindow:
             return true;
         default:
@@ -39,6 +41,8 @@ const char* KindWord(Kind kind) {
         case Kind::ComboBox: return "combo box";
         case Kind::NewListBox: return "list box";
         case Kind::NewComboBox: return "combo box";
+        case Kind::TextBox:
+        case Kind::FilledTextBox: return "text box";
         case Kind::ProgramWindow: return "program window";
     }
     return "?";
@@ -54,6 +58,8 @@ const char* CommandLineForm(Kind kind) {
         case Kind::ComboBox: return "its items, one argument, separated by line feeds";
         case Kind::NewListBox:
         case Kind::NewComboBox: return "not given: an empty one of the driver's";
+        case Kind::TextBox:
+        case Kind::FilledTextBox: return "its text";
         case Kind::ProgramWindow: return "window handle, 0 for a hidden window the driver makes";
     }
     return "?";
@@ -69,6 +75,8 @@ const char* DllType(Kind kind) {
         case Kind::ComboBox:
         case Kind::NewListBox:
         case Kind::NewComboBox:
+        case Kind::TextBox:
+        case Kind::FilledTextBox:
         case Kind::ProgramWindow: return "HWND";
     }
     return "?";
@@ -201,6 +209,11 @@ std::vector<std::string> HelpLines(const Routine& routine) {
                 ", a line per position: " + lists[0] + "'s, a tab, " + lists[1] + "'s";
     }
     if (!added.empty()) prints += (prints.empty() ? "" : ", then ") + added;
+    for (std::size_t i = 0; i < routine.kinds.size(); ++i) {
+        if (routine.kinds[i] != Kind::FilledTextBox) continue;
+        prints += (prints.empty() ? "" : ", then ") + std::string("the text of ") +
+                  ArgumentName(routine, i) + " afterwards";
+    }
     lines.push_back("prints: " + (prints.empty() ? std::string("nothing") : prints));
 
     lines.push_back("DLL: " + CDeclaration(routine) + ";");

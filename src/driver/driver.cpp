@@ -142,6 +142,8 @@ Value ParseValue(const Routine& routine, std::size_t index, Kind kind,
         case Kind::Text:
         case Kind::ListBox:
         case Kind::ComboBox:
+        case Kind::TextBox:
+        case Kind::FilledTextBox:
             try {
                 value.text = DecodeArgument(raw, escapes);
             } catch (const BadCall& e) {
@@ -237,7 +239,7 @@ public:
             if (IsProgramList(kind)) {
                 const ListType type = ListTypeOf(kind);
                 const Hwnd list = CreateProgramList(type);
-                made_.push_back({list, type, true, 0});
+                made_.push_back({list, type, Made::List, 0, true});
                 if (!list) throw std::runtime_error("could not make a program list");
                 for (const Text& item : SplitItems(values[i].text)) {
                     const Ansi bytes = ToAnsi(item);
@@ -247,9 +249,15 @@ public:
                 made_.back().before = ProgramListItems(list, type).size();
                 values[i].window = list;
                 values[i].text.clear();
+            } else if (kind == Kind::TextBox || kind == Kind::FilledTextBox) {
+                const Hwnd box = CreateProgramTextBox(values[i].text);
+                made_.push_back({box, ListType::ListBox, Made::Box, 0, kind == Kind::FilledTextBox});
+                if (!box) throw std::runtime_error("could not make a program text box");
+                values[i].window = box;
+                values[i].text.clear();
             } else if (kind == Kind::ProgramWindow && values[i].window == 0) {
                 const Hwnd window = CreateProgramWindow();
-                made_.push_back({window, ListType::ListBox, false, 0});
+                made_.push_back({window, ListType::ListBox, Made::Window, 0, false});
                 if (!window) throw std::runtime_error("could not make a program window");
                 values[i].window = window;
             }
@@ -258,21 +266,31 @@ public:
     ~ProgramControls() {
         for (const Made& m : made_) {
             if (!m.window) continue;
-            if (m.list) {
-                DestroyProgramList(m.window);
-            } else {
-                DestroyProgramWindow(m.window);
+            switch (m.what) {
+                case Made::List: DestroyProgramList(m.window); break;
+                case Made::Box: DestroyProgramTextBox(m.window); break;
+                case Made::Window: DestroyProgramWindow(m.window); break;
             }
         }
     }
 
-    // What the routine put into the lists: the items added, one a line; with
-    // two lists, one line per position, the first's item, a tab, the
-    // second's (the empty text where a list has fewer).
+    // What the routine put into the controls: the items added to a list, one
+    // a line; with two lists, one line per position, the first's item, a
+    // tab, the second's (the empty text where a list has fewer); then the
+    // text of a text box the routine fills.
     std::vector<Text> Added() const {
+        std::vector<Text> lines = AddedItems();
+        for (const Made& m : made_) {
+            if (m.what == Made::Box && m.printed) lines.push_back(ProgramTextBoxText(m.window));
+        }
+        return lines;
+    }
+
+private:
+    std::vector<Text> AddedItems() const {
         std::vector<std::vector<Text>> added;
         for (const Made& m : made_) {
-            if (!m.list) continue;
+            if (m.what != Made::List) continue;
             std::vector<Text> items = ProgramListItems(m.window, m.type);
             items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(
                                                            m.before < items.size() ? m.before
@@ -290,12 +308,12 @@ public:
         return lines;
     }
 
-private:
     struct Made {
         Hwnd window;
         ListType type;
-        bool list;
+        enum { List, Box, Window } what;
         std::size_t before;
+        bool printed;
     };
     const Routine& routine_;
     std::vector<Made> made_;
@@ -417,23 +435,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     } restore;
     if (options.waitLimit >= 0) SetClientWaitLimit(options.waitLimit);
 
-    ProgramControls controls(*routine, values);
-    Args call(std::move(values));
-    Result result;
-    try {
-        result = routine->run(call);
-    } catch (const std::invalid_argument& e) {
-        throw BadCall(std::string(routine->name) + ": invalid argument: " + e.what());
-    }
-    if (!ResultFits(*routine, result)) {
-        throw std::logic_error(std::string(routine->name) +
-                               " gave a result of another kind than its entry says (" +
-                               ResultWords(*routine) + ")");
-    }
-    out << FormatResult(result, options.escapes);
-    for (const Text& line : controls.Added()) {
-        out << EncodeResult(line, options.escapes) << "\n";
-    }
+    out << RunRoutine(*routine, std::move(values), options.escapes);
     if (options.transcript) {
         for (const Text& line : session->Transcript()) {
             out << EncodeResult(line, options.escapes) << "\n";
@@ -444,6 +446,25 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 }  // namespace
+
+std::string RunRoutine(const Routine& routine, std::vector<Value> values, bool escapes) {
+    ProgramControls controls(routine, values);
+    Args call(std::move(values));
+    Result result;
+    try {
+        result = routine.run(call);
+    } catch (const std::invalid_argument& e) {
+        throw BadCall(std::string(routine.name) + ": invalid argument: " + e.what());
+    }
+    if (!ResultFits(routine, result)) {
+        throw std::logic_error(std::string(routine.name) +
+                               " gave a result of another kind than its entry says (" +
+                               ResultWords(routine) + ")");
+    }
+    std::string printed = FormatResult(result, escapes);
+    for (const Text& line : controls.Added()) printed += EncodeResult(line, escapes) + "\n";
+    return printed;
+}
 
 std::string FormatResult(const Result& result, bool escapes) {
     std::string out;

@@ -21,6 +21,10 @@
 // list); after the call the driver prints the items the routine added, one
 // a line. A program window parameter is a window handle, 0 for a hidden
 // top-level window the driver makes for the call.
+// A text box parameter is given as its text; LoadTextBox prints the text
+// box's text after the call, and a routine with two lists (LoadListPairs)
+// prints one line per position of the added items: the first list's item, a
+// tab, the second list's item (the empty text where a list has fewer).
 //
 // Each subsystem keeps its own table of routines (driver_client.cpp,
 // driver_chat.cpp, driver_text.cpp, ...): a name, the kinds of its
@@ -63,6 +67,8 @@ enum class Kind {
     NewListBox,     // not on the command line: an empty list box of the
                     // driver's; the items added are printed
     NewComboBox,    // the same for a combo box
+    TextBox,        // its text
+    FilledTextBox,  // its text; the text box's text is printed after the call
     ProgramWindow,  // a window handle, 0 for a hidden window the driver makes
 };
 
@@ -226,6 +232,14 @@ Text DecodeArgument(const std::string& utf8, bool escapes);
 // escapes when escapes is true.
 std::string EncodeResult(const Text& text, bool escapes);
 
+// Runs a routine on its arguments as the command line gives them (values
+// read for its kinds; a program control's items or text in its text, a
+// program window of 0 for one the driver makes) on the desktop as it is, and
+// gives what aoldrv prints: the result, then what the routine put into the
+// program's controls. The controls it made are gone afterwards. Throws
+// BadCall for the routine's invalid-argument error.
+std::string RunRoutine(const Routine& routine, std::vector<Value> values, bool escapes);
+
 // The result as printed: nothing for no result, else one line (one line per
 // item for a list), each ended by a newline.
 std::string FormatResult(const Result& result, bool escapes);
@@ -240,6 +254,17 @@ Hwnd CreateProgramList(ListType type);
 std::vector<Text> ProgramListItems(Hwnd list, ListType type);
 void DestroyProgramList(Hwnd list);
 
+// A text box of the driver's own holding a text (a simulated edit control
+// natively, a real hidden multi-line EDIT on Windows), and its text.
+Hwnd CreateProgramTextBox(const Text& text);
+Text ProgramTextBoxText(Hwnd textBox);
+void DestroyProgramTextBox(Hwnd textBox);
+
+// A hidden top-level window of the driver's own, for the routines that act
+// on a window of the program.
+Hwnd CreateProgramWindow();
+void DestroyProgramWindow(Hwnd window);
+
 // Runs a routine that fills a program list, and gives the items it added.
 template <typename Fill>
 Result FillProgramList(ListType type, Fill fill) {
@@ -253,11 +278,6 @@ Result FillProgramList(ListType type, Fill fill) {
                                     before < items.size() ? before : items.size()));
     return ItemsResult(std::move(items));
 }
-
-// A hidden top-level window of the driver's own, captioned "aoldrv", for a
-// routine that takes one of the program's windows (given as 0).
-Hwnd CreateProgramWindow();
-void DestroyProgramWindow(Hwnd window);
 
 // ---- The client the routine runs against ----------------------------------
 

@@ -101,6 +101,9 @@ bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds);
 // entry could not be read whole. Reads an entry that grew past its buffer
 // again with its new length.
 bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds);
+// The same for an entry of a combo box's list (CB_GETLBTEXTLEN, then
+// CB_GETLBTEXT sent wide).
+bool ComboGetText(Hwnd combo, int index, Text* text, double timeoutSeconds);
 
 // Queues a message for the window's thread and returns at once. A window of
 // 0 gets nothing.
@@ -141,6 +144,21 @@ Point ScreenSize();
 // client among them, go on. For a wait that must not let the program's own
 // handlers run between its looks.
 void SleepWithoutMessages(double maxSeconds);
+// A window's outer rectangle in pixels, in screen coordinates (for a
+// minimized window, where the system keeps it while minimized). False, and
+// the area left as it was, for a window that does not exist.
+struct WindowRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+bool WindowArea(Hwnd window, WindowRect* area);
+
+// The screen's width in pixels, and its twips (1/1440 inch) per pixel across
+// (vertical false) or down (vertical true).
+int ScreenWidth();
+double TwipsPerPixel(bool vertical);
 
 // ---- Kernel ---------------------------------------------------------------
 
@@ -157,6 +175,44 @@ Text ReadIniString(const Text& section, const Text& key,
                              int bufferChars);
 bool WriteIniString(const Text& section, const Text& key,
                                const Text& value, const Text& file);
+
+// ---- Files ----------------------------------------------------------------
+// Paths in the platform's form (on Windows: absolute, or relative to the
+// current folder), handed over in the ANSI code page.
+
+// A directory search with the default attributes: the name (without its
+// folder) of the first plain file that the path matches, the wildcards * and
+// ? allowed in its last part. Read-only and archived files are found; hidden
+// files, system files and folders never are. The empty text when nothing
+// matches, also for the empty path.
+Text FindPlainFile(const Text& path);
+
+// Attribute bits of a file or folder: read-only 1, hidden 2, system 4,
+// folder 16, archive 32 (0: none; other bits the file system keeps are left
+// out), or -1 when there is no such file or folder.
+constexpr std::uint32_t kReadOnlyBit = 1;
+constexpr std::uint32_t kHiddenBit = 2;
+constexpr std::uint32_t kSystemBit = 4;
+constexpr std::uint32_t kFolderBit = 16;
+constexpr std::uint32_t kArchiveBit = 32;
+std::int32_t FileAttributeBits(const Text& path);
+// Gives the file exactly these bits (of read-only, hidden, system, archive).
+bool SetFileAttributeBits(const Text& path, std::uint32_t bits);
+
+// Sequential files. An opened file is 0 when it could not be opened; every
+// opened file must be closed.
+using FileHandle = std::uintptr_t;
+// An existing file, read from its start.
+FileHandle OpenFileForReading(const Text& path);
+// Creates the file, or empties it when it exists. Fails, as on Windows, for
+// a read-only, hidden or system file, for a folder and where the folder
+// does not exist.
+FileHandle OpenFileForWriting(const Text& path);
+// Up to size bytes from where the last read ended; 0 at the end of the file
+// and on a failure.
+std::size_t ReadFileBytes(FileHandle file, void* buffer, std::size_t size);
+bool WriteFileBytes(FileHandle file, const void* bytes, std::size_t size);
+bool CloseOpenedFile(FileHandle file);
 
 // ---- Multimedia -----------------------------------------------------------
 
@@ -190,5 +246,7 @@ int ShowMessageBox(Hwnd owner, const Text& text, const Text& caption,
 
 // The platform's lower-case mapping, one character for one.
 char16_t LowerChar(char16_t c);
+// The platform's upper-case mapping, one character for one.
+char16_t UpperChar(char16_t c);
 
 }  // namespace aol::plat

@@ -90,7 +90,13 @@ bool ReadWholeText(Hwnd window, Text* text, double timeoutSeconds) {
     return false;
 }
 
-bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
+namespace {
+
+// One entry of a list box (LB_GETTEXTLEN, LB_GETTEXT) or of a combo box's
+// list (CB_GETLBTEXTLEN, CB_GETLBTEXT); both answer LB_ERR (CB_ERR, the same
+// -1) for no such entry.
+bool EntryText(Hwnd list, std::uint32_t lengthMessage, std::uint32_t textMessage, int index,
+               Text* text, double timeoutSeconds) {
     if (text != nullptr) text->clear();
     if (list == 0 || index < 0) return false;
     const auto item = static_cast<std::uintptr_t>(index);
@@ -98,7 +104,7 @@ bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
     // whatever its time limit; the length query just before it, which does
     // time out, keeps a hung list from being asked.
     std::intptr_t length = 0;
-    if (!SendToWindow(list, msg::LB_GETTEXTLEN, item, 0, &length, timeoutSeconds) ||
+    if (!SendToWindow(list, lengthMessage, item, 0, &length, timeoutSeconds) ||
         length == msg::LB_ERR)
         return false;
     std::size_t announced = Bounded(length);
@@ -108,7 +114,7 @@ bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
         // ANSI or UTF-16 and whoever's process it is in (Wine answers an ANSI
         // read of another process's list in UTF-16).
         const std::size_t room = RoomFor(announced);
-        const TextReply reply = SendForText(list, msg::LB_GETTEXT, item, room, true, timeoutSeconds);
+        const TextReply reply = SendForText(list, textMessage, item, room, true, timeoutSeconds);
         if (!reply.answered || reply.result == msg::LB_ERR) return false;
         // An answer that filled the whole buffer may be cut: the entry grew
         // since its length was asked.
@@ -117,12 +123,23 @@ bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
             return true;
         }
         std::intptr_t again = 0;
-        if (!SendToWindow(list, msg::LB_GETTEXTLEN, item, 0, &again, timeoutSeconds) ||
+        if (!SendToWindow(list, lengthMessage, item, 0, &again, timeoutSeconds) ||
             again == msg::LB_ERR)
             return false;
         announced = std::max(Bounded(again), std::min(reply.Units(), kMostTextChars));
     }
     return false;
+}
+
+}  // namespace
+
+bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds) {
+    return EntryText(list, msg::LB_GETTEXTLEN, msg::LB_GETTEXT, index, text, timeoutSeconds);
+}
+
+bool ComboGetText(Hwnd combo, int index, Text* text, double timeoutSeconds) {
+    return EntryText(combo, msg::CB_GETLBTEXTLEN, msg::CB_GETLBTEXT, index, text,
+                     timeoutSeconds);
 }
 
 }  // namespace aol::plat

@@ -185,6 +185,24 @@ static void text(void) {
           "GetLine below line 1 gives -1 and the empty text");
 }
 
+static void local(void) {
+    typedef void(__stdcall * NothingOfFourTexts)(const char*, const char*, const char*, const char*);
+    typedef int(__stdcall * TextOfThreeTextsOnly)(const char*, const char*, const char*, char*, int);
+    NothingOfFourTexts writeIniValue = (NothingOfFourTexts)routine("WriteIniValue");
+    TextOfThreeTextsOnly readIniValue = (TextOfThreeTextsOnly)routine("ReadIniValue");
+    char value[32];
+    if (!writeIniValue || !readIniValue) return;
+    DeleteFileA(".\\dll_test.ini");
+    writeIniValue("Away", "Reason", "lunch \xe9", ".\\dll_test.ini");
+    check(readIniValue("Away", "reason", ".\\dll_test.ini", value, sizeof value) == 7 &&
+              strcmp(value, "lunch \xe9") == 0,
+          "an INI value written is read back, byte for byte");
+    check(readIniValue("Away", "missing", ".\\dll_test.ini", value, sizeof value) == 0 &&
+              value[0] == '\0',
+          "a key that is not there reads as the empty text");
+    DeleteFileA(".\\dll_test.ini");
+}
+
 int main(void) {
     dll = LoadLibraryA("aolib.dll");
     if (!dll) {
@@ -199,6 +217,7 @@ int main(void) {
     im();
     mail();
     text();
+    local();
 
     /* The client goes away when its frame is closed: CloseWindow by its own
      * name, which aolib.h declares as aolCloseWindow. */

@@ -17,6 +17,7 @@
 #include "client/keyword.h"
 #include "platform/messages.h"
 #include "simclient/mail.h"
+#include "platform/sim/file_system.h"
 
 namespace aol::faults {
 namespace {
@@ -37,6 +38,28 @@ Hwnd Form(Scene& s) { return s.form; }
 Hwnd ProgramListBox(Scene& s) {
     return s.desk.CreateWindow(s.desk.ProgramPid(), "ListBox", "", s.form, sim::Behaviour::ListBox);
 }
+// A program list box, combo box or text box holding what is given, picked
+// when the scene is up.
+WindowPick ListHolding(std::vector<Ansi> items, bool combo = false) {
+    return [items, combo](Scene& s) {
+        const Hwnd list = s.desk.CreateWindow(s.desk.ProgramPid(), combo ? "ComboBox" : "ListBox",
+                                              "", s.form,
+                                              combo ? sim::Behaviour::ComboBox
+                                                    : sim::Behaviour::ListBox);
+        for (const Ansi& item : items) {
+            std::intptr_t ignored = 0;
+            s.desk.Send(list, combo ? msg::CB_ADDSTRING : msg::LB_ADDSTRING, 0,
+                        reinterpret_cast<std::intptr_t>(item.c_str()), &ignored, 1.0);
+        }
+        return list;
+    };
+}
+WindowPick TextBoxHolding(Ansi text) {
+    return [text](Scene& s) {
+        return s.desk.CreateWindow(s.desk.ProgramPid(), "Edit", text, s.form, sim::Behaviour::Edit);
+    };
+}
+
 // A program list box holding one item already.
 Hwnd ProgramListWithAnItem(Scene& s) {
     const Hwnd list = ProgramListBox(s);
@@ -95,6 +118,16 @@ void FormOnTop(Scene& s) { s.desk.PlaceInZOrder(s.form, msg::HWND_TOPMOST); }
 
 // An empty "Write Mail" window, as the toolbar's write icon opens it.
 void OpenWriteMail(Scene& s) { s.client().Mail().OpenWriteMail(); }
+// Files for the local routines to load, on the desktop's file system.
+void PutLocalFiles(Scene& s) {
+    sim::FileSystem& files = s.desk.Files();
+    files.Create("C:\\away.txt", "brb\r\nback soon\r\n");
+    files.Create("C:\\list.txt", "Bob\r\nAnn, \"Zoe, Q\"\r\n");
+    files.Create("C:\\pairs.txt", "Bob*away*brb\r\nAnn*here\r\n");
+    files.Create("C:\\settings.ini", "[Main]\r\nNAME=Joe\r\n");
+    files.Create("C:\\ding.wav", "RIFF");
+    files.Create("C:\\my song.mid", "MThd");
+}
 
 // A one-text routine of the text toolkit, styling or chat art, on a text
 // with something for every decoration to restyle.
@@ -258,6 +291,35 @@ const std::vector<Call>& RepresentativeCalls() {
         OneText("SoftenStrokes"),
         OneText("HardenStrokes"),
         OneText("StrokesToDots"),
+
+        // ---- Local files, INI settings, attributes, sounds and slides: the
+        // program's own controls and the local disk, never the client.
+        {"SaveTextBox", "demo", {C(driver::Kind::TextBox, TextBoxHolding("brb\r\nback soon")), T(u"C:\\away.txt")}},
+        {"LoadTextBox", "demo", {C(driver::Kind::FilledTextBox, TextBoxHolding("old")), T(u"C:\\away.txt")}, PutLocalFiles},
+        {"SaveListBox", "demo", {T(u"C:\\list.txt"), C(driver::Kind::ListBox, ListHolding({"Bob", "Ann"}))}},
+        {"LoadListBox", "demo", {T(u"C:\\list.txt"), C(driver::Kind::ListBox, ListHolding({"kept"}))}, PutLocalFiles},
+        {"SaveComboBox", "demo", {T(u"C:\\list.txt"), C(driver::Kind::ComboBox, ListHolding({"Bob", "Ann"}, true))}},
+        {"LoadComboBox", "demo", {T(u"C:\\list.txt"), C(driver::Kind::ComboBox, ListHolding({}, true))}, PutLocalFiles},
+        {"SaveListPairs", "demo", {T(u"C:\\pairs.txt"), C(driver::Kind::ListBox, ListHolding({"Bob", "Ann", "Zoe"})),
+                                    C(driver::Kind::ListBox, ListHolding({"away", "here"}))}},
+        {"LoadListPairs", "demo", {T(u"C:\\pairs.txt"), C(driver::Kind::ListBox, ListHolding({})),
+                                    C(driver::Kind::ListBox, ListHolding({}))}, PutLocalFiles},
+        {"JoinListItems", "demo", {C(driver::Kind::ListBox, ListHolding({"Bob", "Ann", "Zoe"}))}},
+        {"WriteIniValue", "demo", {T(u"Main"), T(u"Name"), T(u"Ann"), T(u"C:\\settings.ini")},
+         PutLocalFiles},
+        {"ReadIniValue", "demo", {T(u"main"), T(u"NAME"), T(u"C:\\settings.ini")}, PutLocalFiles},
+        {"FileExists", "demo", {T(u"C:\\*.txt")}, PutLocalFiles},
+        {"GetAttributes", "demo", {T(u"C:\\list.txt")}, PutLocalFiles},
+        {"SetReadOnly", "demo", {T(u"C:\\list.txt")}, PutLocalFiles},
+        {"SetHidden", "demo", {T(u"C:\\list.txt")}, PutLocalFiles},
+        {"SetNormal", "demo", {T(u"C:\\list.txt")}, PutLocalFiles},
+        {"PlayWave", "demo", {T(u"C:\\ding.wav")}, PutLocalFiles},
+        {"PlayMedia", "demo", {T(u"C:\\my song.mid")}, PutLocalFiles},
+        {"StopMedia", "demo", {T(u"C:\\my song.mid")}, PutLocalFiles},
+        {"SlideDown", "demo", {C(driver::Kind::ProgramWindow, Form)}},
+        {"SlideUp", "demo", {C(driver::Kind::ProgramWindow, Form)}},
+        {"SlideLeft", "demo", {C(driver::Kind::ProgramWindow, Form)}},
+        {"SlideRight", "demo", {C(driver::Kind::ProgramWindow, Form)}},
     };
     return calls;
 }

@@ -121,10 +121,24 @@ std::vector<Text> ProgramListItems(Hwnd list, ListType) {
 
 void DestroyProgramList(Hwnd list) { sim::Desktop::Current().DestroyWindow(list); }
 
+Hwnd CreateProgramTextBox(const Text& text) {
+    sim::Desktop& desktop = sim::Desktop::Current();
+    return desktop.CreateWindow(desktop.ProgramPid(), "Edit", ToAnsi(text), 0,
+                                sim::Behaviour::Edit);
+}
+
+Text ProgramTextBoxText(Hwnd textBox) {
+    return FromAnsi(sim::Desktop::Current().WindowText(textBox));
+}
+
+void DestroyProgramTextBox(Hwnd textBox) { sim::Desktop::Current().DestroyWindow(textBox); }
+
+// Hidden, at the screen's top-left corner, 200 by 150 pixels.
 Hwnd CreateProgramWindow() {
     sim::Desktop& desktop = sim::Desktop::Current();
-    const Hwnd window = desktop.CreateWindow(desktop.ProgramPid(), "aoldrv", "aoldrv", 0);
+    Hwnd window = desktop.CreateWindow(desktop.ProgramPid(), "aoldrv", "aoldrv", 0);
     desktop.SetVisible(window, false);
+    desktop.SetPosition(window, sim::Desktop::Rect{0, 0, 200, 150});
     return window;
 }
 

@@ -76,13 +76,47 @@ std::vector<Text> ProgramListItems(Hwnd list, ListType type) {
     return items;
 }
 
+Hwnd CreateProgramTextBox(const Text& text) {
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HWND holder = CreateWindowExA(0, "STATIC", "aoldrv", WS_OVERLAPPED, 0, 0, 200, 200,
+                                  nullptr, nullptr, instance, nullptr);
+    if (!holder) return 0;
+    HWND box = CreateWindowExA(0, "EDIT", "",
+                               WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL, 0,
+                               0, 150, 150, holder, nullptr, instance, nullptr);
+    if (!box) {
+        DestroyWindow(holder);
+        return 0;
+    }
+    SendMessageA(box, EM_SETLIMITTEXT, 0, 0);  // as long as the system allows
+    const Ansi bytes = ToAnsi(text);
+    SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bytes.c_str()));
+    return FromHwnd(box);
+}
+
+Text ProgramTextBoxText(Hwnd textBox) {
+    HWND h = ToHwnd(textBox);
+    const int length = GetWindowTextLengthA(h);
+    if (length <= 0) return Text();
+    std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
+    const int got = GetWindowTextA(h, &buffer[0], length + 1);
+    buffer.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return FromAnsi(buffer);
+}
+
+void DestroyProgramTextBox(Hwnd textBox) { DestroyProgramList(textBox); }
+
+// Hidden, at the screen's top-left corner, 200 by 150 pixels.
 Hwnd CreateProgramWindow() {
-    HWND window = CreateWindowExA(0, "STATIC", "aoldrv", WS_OVERLAPPED, 0, 0, 200, 100, nullptr,
-                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND window = CreateWindowExA(0, "STATIC", "aoldrv", WS_OVERLAPPED | WS_CAPTION, 0, 0,
+                                  200, 150, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                  nullptr);
     return FromHwnd(window);
 }
 
-void DestroyProgramWindow(Hwnd window) { DestroyWindow(ToHwnd(window)); }
+void DestroyProgramWindow(Hwnd window) {
+    if (window != 0) DestroyWindow(ToHwnd(window));
+}
 
 void DestroyProgramList(Hwnd list) {
     HWND h = ToHwnd(list);

@@ -29,6 +29,8 @@ namespace aol::sim {
 
 using Pid = std::uint32_t;
 
+class FileSystem;  // platform/sim/file_system.h
+
 // Built-in behaviour of a window class, as the real window manager's
 // standard controls have it. A window proc (below) sees every message first.
 enum class Behaviour {
@@ -345,15 +347,41 @@ public:
     // after this many simulated seconds; negative: never.
     void SetMessageBoxAutoClose(double seconds);
 
-    // ---- Profile files (INI), by file name, case-insensitive sections/keys
+    // ---- Profile files (INI): text files of the file system below, read
+    // and written as the system's profile routines do (sections and keys
+    // without regard to case, the first section of a name, quotation marks
+    // around a value dropped; a file named without a folder in the Windows
+    // folder). ProfileGet gives nothing for a missing file, section or key;
+    // ProfileSet is false when the file cannot be written.
     std::optional<Ansi> ProfileGet(const Ansi& file, const Ansi& section,
                                    const Ansi& key) const;
-    void ProfileSet(const Ansi& file, const Ansi& section, const Ansi& key,
+    bool ProfileSet(const Ansi& file, const Ansi& section, const Ansi& key,
                     const Ansi& value);
 
     // ---- Sounds played (for tests)
     std::vector<Ansi>& SoundsPlayed();
     std::vector<Ansi>& MciCommands();
+
+    // ---- The file system: folders and files with their attribute bits,
+    // which the seam's file calls and the profile files work on.
+    FileSystem& Files();
+
+    // ---- The screen: its size in pixels and its twips per pixel (default
+    // a 1024 x 768 screen at 96 dots per inch, 15 twips per pixel).
+    struct Screen {
+        int width = 1024;
+        int height = 768;
+        double twipsPerPixelX = 15.0;
+        double twipsPerPixelY = 15.0;
+    };
+    Screen ScreenSettings() const;
+    void SetScreen(const Screen& screen);
+    // A minimized window's area reads as the system parks it, at
+    // (-32000, -32000) with a minimized title bar's size, and the seam's
+    // moves leave it there; Position() keeps where it will be restored.
+    // ShowWindowAs minimizes and restores it.
+    bool Minimized(Hwnd window) const;
+    void SetMinimized(Hwnd window, bool minimized);
 
     // ---- Faults of a process mid-call (desktop_faults.cpp)
     // A fault run ends or hangs the client at its k-th message and checks

@@ -50,9 +50,12 @@ int NextSelectable(const std::vector<MenuItem>& items, int from, int step) {
 
 // ---- The screen --------------------------------------------------------------
 
-Point Desktop::ScreenSize() const { return impl_->screen; }
+Point Desktop::ScreenSize() const { return Point{impl_->screen.width, impl_->screen.height}; }
 
-void Desktop::SetScreenSize(Point size) { impl_->screen = size; }
+void Desktop::SetScreenSize(Point size) {
+    impl_->screen.width = size.x;
+    impl_->screen.height = size.y;
+}
 
 // ---- Pop-up menus ------------------------------------------------------------
 

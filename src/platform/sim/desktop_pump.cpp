@@ -88,9 +88,18 @@ void Desktop::DoEvents() {
         if (it == impl_->passActions.end() || it->second.running) continue;
         std::function<void()> action = it->second.action;
         it->second.running = true;
+        // Marked as not running again also when the action throws (a test's
+        // guard that stops a routine which would not end), so it runs again
+        // at the next pass.
+        struct Done {
+            Impl* impl;
+            int id;
+            ~Done() {
+                auto found = impl->passActions.find(id);
+                if (found != impl->passActions.end()) found->second.running = false;
+            }
+        } done{impl_.get(), id};
         if (action) action();
-        it = impl_->passActions.find(id);
-        if (it != impl_->passActions.end()) it->second.running = false;
     }
 }
 

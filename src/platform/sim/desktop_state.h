@@ -1,5 +1,5 @@
 // The simulated desktop's shared state, seen only by its own source files:
-// every window, process, queue, timer, menu, message box and profile entry,
+// every window, process, queue, timer, menu, message box, file and the screen,
 // and the small helpers several of those files use.
 #pragma once
 
@@ -12,6 +12,7 @@
 
 #include "platform/messages.h"
 #include "platform/sim/desktop.h"
+#include "platform/sim/file_system.h"
 
 namespace aol::sim {
 
@@ -68,6 +69,7 @@ struct Desktop::Impl {
         bool mouseDown = false;
         bool spaceDown = false;
         MenuHandle menu = 0;
+        bool minimized = false;
         bool unicode = false;
     };
 
@@ -177,16 +179,15 @@ struct Desktop::Impl {
     std::vector<MessageBoxRecord> boxes;
     double boxAutoClose = 1.0;
 
-    // Profiles, keyed by lower-case file, section and key.
-    std::map<std::string, Ansi> profile;
-
-    // The screen, and passes that let only the other processes run
-    // (desktop_popup.cpp).
-    Point screen{1024, 768};
+    // Passes that let only the other processes run (desktop_popup.cpp).
     int outsidePasses = 0;
 
     std::vector<Ansi> sounds;
     std::vector<Ansi> mci;
+
+    // Files, and the screen.
+    FileSystem files;
+    Screen screen;
 
     std::vector<ListItem> noItems;  // handed out for a window without a list
 

@@ -147,7 +147,8 @@ bool PlaceWindow(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
                   int cy, unsigned flags) {
     sim::Desktop& desk = Desk();
     if (!desk.Exists(window)) return false;
-    desk.PlaceInZOrder(window, insertAfter);
+    if ((flags & msg::SWP_NOZORDER) == 0) desk.PlaceInZOrder(window, insertAfter);
+    if (desk.Minimized(window)) return true;  // the system keeps it parked
     sim::Desktop::Rect rect = desk.Position(window);
     if ((flags & msg::SWP_NOMOVE) == 0) {
         rect.x = x;
@@ -167,6 +168,13 @@ bool ShowWindowAs(Hwnd window, int command) {
     if (!desk.Exists(window)) return false;
     const bool was = desk.Visible(window);
     desk.SetVisible(window, command != msg::SW_HIDE);
+    if (command == msg::SW_MINIMIZE || command == msg::SW_SHOWMINIMIZED ||
+        command == msg::SW_SHOWMINNOACTIVE || command == msg::SW_FORCEMINIMIZE) {
+        desk.SetMinimized(window, true);
+    } else if (command == msg::SW_RESTORE || command == msg::SW_SHOWNORMAL ||
+               command == msg::SW_MAXIMIZE) {
+        desk.SetMinimized(window, false);
+    }
     return was;
 }
 
@@ -238,13 +246,15 @@ Text ReadIniString(const Text& section, const Text& key,
                              int bufferChars) {
     std::optional<Ansi> value =
         Desk().ProfileGet(ToAnsi(file), ToAnsi(section), ToAnsi(key));
-    return FromAnsi(CutToBuffer(value ? *value : ToAnsi(defaultValue), bufferChars));
+    // As the system does, a default value loses its trailing spaces.
+    Ansi fallback = ToAnsi(defaultValue);
+    while (!fallback.empty() && fallback.back() == ' ') fallback.pop_back();
+    return FromAnsi(CutToBuffer(value ? *value : fallback, bufferChars));
 }
 
 bool WriteIniString(const Text& section, const Text& key,
                                const Text& value, const Text& file) {
-    Desk().ProfileSet(ToAnsi(file), ToAnsi(section), ToAnsi(key), ToAnsi(value));
-    return true;
+    return Desk().ProfileSet(ToAnsi(file), ToAnsi(section), ToAnsi(key), ToAnsi(value));
 }
 
 // ---- Multimedia -----------------------------------------------------------

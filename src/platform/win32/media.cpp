@@ -9,12 +9,10 @@ bool PlaySoundFile(const Text& file, unsigned flags) {
     return ::sndPlaySoundA(name.c_str(), flags) != FALSE;
 }
 
+// No answer is wanted: no return buffer and no callback window.
 std::uint32_t SendMediaCommand(const Text& command) {
     const Ansi bytes = ToAnsi(command);
-    // The answer buffer is the text "0" with a length of 0: no answer is
-    // wanted, and none is written.
-    char answer[2] = {'0', '\0'};
-    return static_cast<std::uint32_t>(::mciSendStringA(bytes.c_str(), answer, 0, nullptr));
+    return static_cast<std::uint32_t>(::mciSendStringA(bytes.c_str(), nullptr, 0, nullptr));
 }
 
 }  // namespace aol::plat

@@ -1,0 +1,58 @@
+// Text boxes, list boxes, combo boxes and pairs of list boxes of the
+// program, kept in local text files; and a list box's items joined into one
+// line.
+//
+// Files are in the ANSI code page (Windows-1252) with CR LF line ends: a
+// text file holds a text box's text and CR LF; a list file one item a line;
+// a pair file, line by line, an item of the first list, "*" and the item at
+// the same position of the second. No routine reports an error: a step that
+// fails is left out and the routine goes on.
+//
+// The loaders read their file field by field: a field ends at a comma or a
+// line end (CR LF, a lone CR or a lone LF); spaces in front of it are
+// skipped, spaces at its end are kept; a field that begins with a double
+// quotation mark runs to the next one, line ends and commas included, and
+// is taken without the two marks (what follows the closing mark up to the
+// field's end is dropped; a mark never closed takes the rest of the file);
+// an empty line is an empty field. Each field takes at least one character
+// of the file, so any file, whatever it holds, is read to its end. The
+// writers put no quotation marks around items, so an item holding a comma
+// comes back as two, and spaces at the start of an item are lost.
+//
+// Item counts and positions are 32-bit: a list of any length is saved whole.
+#pragma once
+
+#include "platform/types.h"
+
+namespace aol {
+
+// Writes the text box's text and CR LF to the file (created, or emptied).
+void SaveTextBox(Hwnd textBox, const Text& path);
+// Sets the text box's text to the whole file, line ends included; a file
+// that cannot be read empties the text box.
+void LoadTextBox(Hwnd textBox, const Text& path);
+
+// Writes every item, in list order, each followed by CR LF.
+void SaveListBox(const Text& path, Hwnd listBox);
+// Adds every field of the file as an item at the end of the list, letting
+// the program's pending window messages run once per field. Items already in
+// the list stay.
+void LoadListBox(const Text& path, Hwnd listBox);
+void SaveComboBox(const Text& path, Hwnd comboBox);
+void LoadComboBox(const Text& path, Hwnd comboBox);
+
+// One line per item of the first list: the item, "*", the item at the same
+// position of the second list (the empty text where the second list is
+// shorter), CR LF.
+void SaveListPairs(const Text& path, Hwnd firstList, Hwnd secondList);
+// For every field of the file: the part before its first "*" goes at the end
+// of the first list, the part after it (later asterisks included) at the end
+// of the second. A field without "*" goes whole to the first list and the
+// empty text to the second, so the two lists stay side by side.
+void LoadListPairs(const Text& path, Hwnd firstList, Hwnd secondList);
+
+// "(a), (b), (c)" for the items a, b and c; the empty text when the first
+// item is empty or the list has none.
+Text JoinListItems(Hwnd listBox);
+
+}  // namespace aol

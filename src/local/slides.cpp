@@ -1,0 +1,85 @@
+#include "local/slides.h"
+
+#include <cmath>
+
+#include "platform/messages.h"
+#include "platform/platform.h"
+
+namespace aol {
+namespace {
+
+enum class Direction { Down, Up, Left, Right };
+
+struct Twips {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
+bool ReadTwips(Hwnd window, Twips* twips) {
+    plat::WindowRect area;
+    if (!plat::WindowArea(window, &area)) return false;
+    const double across = plat::TwipsPerPixel(false);
+    const double down = plat::TwipsPerPixel(true);
+    twips->left = static_cast<float>(area.left * across);
+    twips->top = static_cast<float>(area.top * down);
+    twips->width = static_cast<float>(area.width * across);
+    twips->height = static_cast<float>(area.height * down);
+    return true;
+}
+
+// Sets one edge, in twips, to the nearest pixel; the other stays.
+void SetEdge(Hwnd window, bool vertical, float twips) {
+    plat::WindowRect area;
+    if (!plat::WindowArea(window, &area)) return;
+    const double perPixel = plat::TwipsPerPixel(vertical);
+    const int pixels = static_cast<int>(std::lround(twips / perPixel));
+    plat::PlaceWindow(window, 0, vertical ? area.left : pixels, vertical ? pixels : area.top,
+                      0, 0, msg::SWP_NOSIZE | msg::SWP_NOZORDER | msg::SWP_NOACTIVATE);
+}
+
+bool Ended(Direction direction, const Twips& at) {
+    switch (direction) {
+    case Direction::Down: return at.top > kSlideDownMark;
+    case Direction::Up: return at.top < -at.height;
+    case Direction::Left: return at.left < -at.width;
+    case Direction::Right:
+        return at.left > static_cast<float>(plat::ScreenWidth() * plat::TwipsPerPixel(false));
+    }
+    return true;
+}
+
+void Slide(Hwnd window, Direction direction) {
+    const bool vertical = direction == Direction::Down || direction == Direction::Up;
+    const float step =
+        direction == Direction::Down || direction == Direction::Right ? kSlideStep : -kSlideStep;
+    // Whether b lies further along the slide than a.
+    auto further = [step](float a, float b) { return step > 0 ? b > a : b < a; };
+
+    bool first = true;
+    float lastEnd = 0;
+    for (;;) {
+        plat::DoEvents();
+        Twips before;
+        if (!ReadTwips(window, &before)) return;
+        const float start = vertical ? before.top : before.left;
+        SetEdge(window, vertical, std::floor(start) + step);
+        Twips after;
+        if (!ReadTwips(window, &after)) return;
+        if (Ended(direction, after)) return;
+        const float end = vertical ? after.top : after.left;
+        if (!further(start, end) || (!first && !further(lastEnd, end))) return;
+        first = false;
+        lastEnd = end;
+    }
+}
+
+}  // namespace
+
+void SlideDown(Hwnd window) { Slide(window, Direction::Down); }
+void SlideUp(Hwnd window) { Slide(window, Direction::Up); }
+void SlideLeft(Hwnd window) { Slide(window, Direction::Left); }
+void SlideRight(Hwnd window) { Slide(window, Direction::Right); }
+
+}  // namespace aol

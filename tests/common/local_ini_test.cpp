@@ -1,0 +1,217 @@
+// INI settings through the platform's profile routines: one table of cases,
+// run natively against the simulated desktop's profile store and under Wine
+// against the system's own routines, with the same expected results.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/local_support.h"
+#include "local/ini_settings.h"
+#include "platform/codepage.h"
+
+namespace aol {
+namespace {
+
+class IniTest : public local_test::LocalTest {};
+
+struct Write {
+    Text section, key, value;
+};
+struct Read {
+    Text section, key, expected;
+};
+
+struct IniCase {
+    const char* what;
+    std::optional<Ansi> before;  // the file before the writes; none: no file
+    std::vector<Write> writes;
+    std::vector<Read> reads;
+    // Lines the file holds afterwards, in this order (other lines may stand
+    // between them).
+    std::vector<Ansi> lines;
+    // When set, the file's first and last lines that are not empty.
+    std::optional<Ansi> firstLine, lastLine;
+};
+
+std::vector<Ansi> LinesOf(const Ansi& bytes) {
+    std::vector<Ansi> lines;
+    Ansi line;
+    for (char c : bytes) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            if (!line.empty()) lines.push_back(line);
+            line.clear();
+        } else {
+            line.push_back(c);
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// 800 characters that tell where they were cut: "0000 0001 0002 ...".
+Text LongValue() {
+    std::string value;
+    for (int i = 0; value.size() < 800; ++i) {
+        const std::string number = std::to_string(i);
+        value += std::string(4 - number.size(), '0') + number + " ";
+    }
+    return FromAnsi(value.substr(0, 800));
+}
+
+const std::vector<IniCase>& Cases() {
+    static const std::vector<IniCase> cases = {
+        {"a new file gets the section and the upper-case key",
+         std::nullopt,
+         {{u"Main", u"Name", u"Joe"}},
+         {{u"Main", u"name", u"Joe"}, {u"MAIN", u"NAME", u"Joe"}, {u"main", u"nAmE", u"Joe"}},
+         {"[Main]", "NAME=Joe"},
+         "[Main]",
+         "NAME=Joe"},
+        {"a missing file reads as the empty text", std::nullopt, {}, {{u"Main", u"name", u""}}, {}},
+        {"a missing section or key reads as the empty text",
+         Ansi("[Main]\r\nNAME=Joe\r\n"),
+         {},
+         {{u"Other", u"name", u""}, {u"Main", u"age", u""}, {u"Main", u"nam", u""}},
+         {}},
+        {"sections and keys match without regard to case",
+         Ansi("[mAiN]\r\nnAmE=Joe\r\n[\xC9t\xE9]\r\nK=\xE9\r\n"),
+         {},
+         {{u"MAIN", u"NAME", u"Joe"}, {u"main", u"name", u"Joe"},
+          {u"\u00C9t\u00E9", u"K", u"\u00E9"}},
+         {}},
+        {"other lines and comments of the file are kept",
+         Ansi("; settings of the tool\r\n[Main]\r\nAge=3\r\n; a note\r\n\r\n[Other]\r\nX=1\r\n"),
+         {{u"Main", u"Name", u"Joe"}, {u"Other", u"X", u"2"}},
+         {{u"Main", u"age", u"3"}, {u"Main", u"name", u"Joe"}, {u"Other", u"x", u"2"}},
+         {"; settings of the tool", "[Main]", "Age=3", "; a note", "NAME=Joe", "[Other]", "X=2"}},
+        {"a new section is appended at the end",
+         Ansi("[Main]\r\nA=1\r\n"),
+         {{u"Extra", u"Key", u"v"}},
+         {{u"Extra", u"key", u"v"}, {u"Main", u"a", u"1"}},
+         {"[Main]", "A=1", "[Extra]", "KEY=v"},
+         "[Main]",
+         "KEY=v"},
+        {"a value of 800 characters reads back as its first 749",
+         std::nullopt,
+         {{u"Main", u"Long", LongValue()}},
+         {{u"Main", u"long", LongValue().substr(0, 749)}},
+         {}},
+        {"spaces around names and values in the file do not count",
+         Ansi("[ Main ]\r\n  name  =  Joe Smith  \r\n"),
+         {},
+         {{u"Main", u"name", u"Joe Smith"}, {u" main ", u" name ", u"Joe Smith"}},
+         {}},
+        {"spaces around the names and the value written",
+         std::nullopt,
+         {{u" Main ", u" Name ", u"  Joe Smith  "}},
+         {{u"Main", u"name", u"Joe Smith"}, {u" main", u"name ", u"Joe Smith"}},
+         {}},
+        {"only the first of two sections of one name counts",
+         Ansi("[Main]\r\nA=1\r\n[Other]\r\nB=2\r\n[MAIN]\r\nA=3\r\nC=4\r\n"),
+         {{u"Main", u"C", u"5"}},
+         {{u"Main", u"a", u"1"}, {u"Main", u"c", u"5"}, {u"Other", u"b", u"2"}},
+         {"[Main]", "A=1", "C=5", "[Other]", "B=2", "[MAIN]", "A=3", "C=4"}},
+        {"a second section of the name is never read",
+         Ansi("[Main]\r\nA=1\r\n[Main]\r\nD=4\r\n"),
+         {},
+         {{u"Main", u"d", u""}},
+         {}},
+        {"a key written again keeps one line with the new value",
+         Ansi("[Main]\r\nNAME=Joe\r\nAGE=3\r\n"),
+         {{u"Main", u"Name", u"Ann"}, {u"Main", u"Name", u"Zoe"}},
+         {{u"Main", u"name", u"Zoe"}, {u"Main", u"age", u"3"}},
+         {"[Main]", "NAME=Zoe", "AGE=3"}},
+        {"an empty value, a value with = and one in quotation marks",
+         Ansi("[Main]\r\nEQ=a=b\r\nQ=\"a b\"\r\nS='c'\r\n"),
+         {{u"Main", u"Empty", u""}},
+         {{u"Main", u"empty", u""}, {u"Main", u"eq", u"a=b"}, {u"Main", u"q", u"a b"},
+          {u"Main", u"s", u"c"}},
+         {"EMPTY="}},
+        {"values in the ANSI code page",
+         std::nullopt,
+         {{u"Main", u"Nick", u"Bj\u00F8rn \u2022\u00F7\u2022"}},
+         {{u"Main", u"nick", u"Bj\u00F8rn \u2022\u00F7\u2022"}},
+         {"NICK=Bj\xF8rn \x95\xF7\x95"}},
+        {"a file with LF line ends only",
+         Ansi("[Main]\nA=1\n[Other]\nB=2\n"),
+         {{u"Main", u"C", u"3"}},
+         {{u"Main", u"a", u"1"}, {u"Main", u"c", u"3"}, {u"Other", u"b", u"2"}},
+         {"[Main]", "A=1", "C=3", "[Other]", "B=2"}},
+    };
+    return cases;
+}
+
+TEST_F(IniTest, TableOfCases) {
+    int n = 0;
+    for (const IniCase& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        const Text file = Path(u"settings" + FromAnsi(std::to_string(++n)) + u".ini");
+        if (c.before) PutBytes(file, *c.before);
+        for (const Write& w : c.writes) WriteIniValue(w.section, w.key, w.value, file);
+        for (const Read& r : c.reads) {
+            Text key = r.key;
+            EXPECT_EQ(ToUtf8(ReadIniValue(r.section, key, file)), ToUtf8(r.expected))
+                << "[" << ToUtf8(r.section) << "] " << ToUtf8(r.key);
+        }
+        const std::vector<Ansi> lines = LinesOf(Bytes(file).value_or(""));
+        std::size_t at = 0;
+        for (const Ansi& wanted : c.lines) {
+            while (at < lines.size() && lines[at] != wanted) ++at;
+            EXPECT_LT(at, lines.size()) << "line \"" << wanted << "\" missing or out of order";
+        }
+        if (c.firstLine) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.front(), *c.firstLine);
+        }
+        if (c.lastLine) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), *c.lastLine);
+        }
+        if (c.writes.empty()) {
+            EXPECT_EQ(Bytes(file).has_value(), c.before.has_value()) << "reading makes no file";
+        }
+    }
+}
+
+// The platform's case mappings, accented letters of the code page included.
+// (Wine's profile routines match names without regard to case for A to Z
+// only, so an accented key is not read back there.)
+TEST_F(IniTest, TheKeyIsUpperCaseInTheFileAndLowerCaseInTheCallersVariable) {
+    const Text file = Path(u"case.ini");
+    WriteIniValue(u"Main", u"Gr\u00F6\u00DFe \u00E9", u"1", file);
+    WriteIniValue(u"Main", u"MixedCase", u"2", file);
+    EXPECT_EQ(LinesOf(Bytes(file).value_or("")),
+              (std::vector<Ansi>{"[Main]", "GR\xD6\xDF" "E \xC9=1", "MIXEDCASE=2"}));
+
+    Text key = u"GR\u00D6\u00DFE \u00C9";
+    ReadIniValue(u"Main", key, file);
+    EXPECT_EQ(key, u"gr\u00F6\u00DFe \u00E9") << "the caller's variable holds the lower-case key";
+    key = u"MixedCase";
+    EXPECT_EQ(ReadIniValue(u"Main", key, file), u"2");
+    EXPECT_EQ(key, u"mixedcase");
+}
+
+TEST_F(IniTest, AFileNamedWithoutAFolderLivesInTheWindowsFolder) {
+#ifdef _WIN32
+    const Text name = u"aol_local_ini_" + FromAnsi(std::to_string(GetCurrentProcessId())) + u".ini";
+    char windows[MAX_PATH] = {};
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    const Text where = FromAnsi(windows) + u"\\" + name;
+#else
+    const Text name = u"aol_local_ini.ini";
+    const Text where = u"C:\\WINDOWS\\" + name;
+#endif
+    WriteIniValue(u"Main", u"Name", u"Joe", name);
+    Text key = u"name";
+    EXPECT_EQ(ReadIniValue(u"Main", key, name), u"Joe");
+    EXPECT_EQ(LinesOf(Bytes(where).value_or("")), (std::vector<Ansi>{"[Main]", "NAME=Joe"}));
+#ifdef _WIN32
+    DeleteFileA(ToAnsi(where).c_str());
+#endif
+}
+
+}  // namespace
+}  // namespace aol

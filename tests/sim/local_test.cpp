@@ -1,0 +1,437 @@
+// The local routines on the simulated desktop, where what the platform does
+// can be watched: the file system's rules, the passes of the program's pump
+// a loader runs, the media commands sent, and the window slides pass by
+// pass.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "local/file_attributes.h"
+#include "local/ini_settings.h"
+#include "local/list_files.h"
+#include "local/slides.h"
+#include "local/sounds.h"
+#include "platform/codepage.h"
+#include "platform/messages.h"
+#include "platform/platform.h"
+#include "platform/sim/desktop.h"
+#include "platform/sim/file_system.h"
+
+namespace aol {
+namespace {
+
+using sim::Desktop;
+using sim::FileSystem;
+
+class LocalSimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desk = &Desktop::Reset();
+        files = &desk->Files();
+        ASSERT_TRUE(files->MakeFolder("C:\\data"));
+    }
+    void TearDown() override { EXPECT_EQ(files->OpenCount(), 0) << "a file was left open"; }
+
+    Hwnd NewList(const std::vector<Ansi>& items = {}) {
+        Hwnd list = desk->CreateWindow(desk->ProgramPid(), "ListBox", "", 0,
+                                       sim::Behaviour::ListBox);
+        for (const Ansi& item : items) desk->Items(list).push_back(sim::ListItem{item, 0});
+        return list;
+    }
+    std::vector<Ansi> ItemsOf(Hwnd list) {
+        std::vector<Ansi> out;
+        for (const sim::ListItem& item : desk->Items(list)) out.push_back(item.text);
+        return out;
+    }
+
+    // Fails the test, instead of hanging it, once the pump has run this many
+    // more passes. Gives the pass action, for RemovePassAction.
+    int LimitPasses(int passes) {
+        const int until = desk->Passes() + passes;
+        return desk->OnEveryPass([this, until] {
+            if (desk->Passes() > until) throw std::runtime_error("the routine did not end");
+        });
+    }
+
+    Desktop* desk = nullptr;
+    FileSystem* files = nullptr;
+};
+
+// ---- The file system
+
+TEST_F(LocalSimTest, PathsInTheWindowsForm) {
+    struct Case {
+        Ansi path, full;
+    };
+    const std::vector<Case> cases = {
+        {"C:\\data\\a.txt", "C:\\data\\a.txt"},
+        {"c:/DATA/b.txt", "C:\\DATA\\b.txt"},
+        {"data\\c.txt", "C:\\data\\c.txt"},      // relative to the current folder
+        {"\\data\\.\\x\\..\\d.txt", "C:\\data\\d.txt"},
+        {"C:\\data\\e.txt. . ", "C:\\data\\e.txt"},  // trailing dots and spaces
+        {"C:\\..\\f.txt", "C:\\f.txt"},
+        {"C:", "C:\\"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(files->FullPath(c.path).value_or("<none>"), c.full) << c.path;
+    }
+    for (const Ansi bad : {"", "D:\\x.txt", "\\\\server\\share\\x", "C:\\a<b", "C:\\a\"b",
+                           "C:\\a*\\b.txt"}) {
+        EXPECT_FALSE(files->FullPath(bad).has_value()) << bad;
+    }
+    ASSERT_TRUE(files->SetCurrentFolder("C:\\data"));
+    EXPECT_EQ(files->FullPath("g.txt").value_or(""), "C:\\data\\g.txt");
+    EXPECT_EQ(files->FullPath("..\\h.txt").value_or(""), "C:\\h.txt");
+    EXPECT_FALSE(files->SetCurrentFolder("C:\\nowhere"));
+}
+
+TEST_F(LocalSimTest, FilesAreMadeAndChangedUnderTheSystemsAttributeRules) {
+    EXPECT_FALSE(files->Create("C:\\nowhere\\a.txt", "x")) << "the folder must exist";
+    EXPECT_FALSE(files->MakeFolder("C:\\nowhere\\deeper"));
+    ASSERT_TRUE(files->Create("C:\\data\\a.txt", "one"));
+    EXPECT_EQ(files->Attributes("C:\\data\\a.txt"), 32);
+    EXPECT_EQ(files->Attributes("C:\\data"), 16);
+    EXPECT_EQ(files->Attributes("C:\\data\\a.txt\\"), -1);
+    EXPECT_FALSE(files->Create("C:\\data", "x")) << "a folder is not a file";
+
+    // Created afresh only over a file that is not read-only, hidden or system.
+    for (std::uint32_t bits : {1u, 2u, 4u, 3u}) {
+        ASSERT_TRUE(files->SetAttributes("C:\\data\\a.txt", bits));
+        EXPECT_FALSE(files->Create("C:\\data\\a.txt", "two")) << bits;
+        EXPECT_EQ(plat::OpenFileForWriting(u"C:\\data\\a.txt"), 0u) << bits;
+        EXPECT_EQ(files->Contents("C:\\data\\a.txt").value_or(""), "one");
+    }
+    ASSERT_TRUE(files->SetAttributes("C:\\data\\a.txt", 0));
+    EXPECT_TRUE(files->Create("C:\\data\\a.txt", "two"));
+    EXPECT_EQ(files->Attributes("C:\\data\\a.txt"), 32) << "a file created afresh is archived";
+
+    // Changed in place (the profile routines) unless read-only; hidden stays.
+    ASSERT_TRUE(files->SetAttributes("C:\\data\\a.txt", 2));
+    EXPECT_TRUE(files->Rewrite("C:\\data\\a.txt", "three"));
+    EXPECT_EQ(files->Attributes("C:\\data\\a.txt"), 2);
+    ASSERT_TRUE(files->SetAttributes("C:\\data\\a.txt", 1));
+    EXPECT_FALSE(files->Rewrite("C:\\data\\a.txt", "four"));
+    EXPECT_FALSE(files->Remove("C:\\data\\a.txt")) << "a read-only file stays";
+    EXPECT_FALSE(files->Remove("C:\\data")) << "a folder that is not empty stays";
+    ASSERT_TRUE(files->SetAttributes("C:\\data\\a.txt", 0));
+    EXPECT_TRUE(files->Remove("C:\\data\\a.txt"));
+    EXPECT_TRUE(files->Remove("C:\\data"));
+}
+
+TEST_F(LocalSimTest, DirectorySearchesMatchNamesAsWindowsDoes) {
+    for (const Ansi name : {"Song One.mid", "b.txt", "readme", "a.tar.gz"})
+        ASSERT_TRUE(files->Create("C:\\data\\" + name, ""));
+    ASSERT_TRUE(files->MakeFolder("C:\\data\\sub"));
+    ASSERT_TRUE(files->Create("C:\\data\\sub\\deep.txt", ""));
+    auto names = [this](const Ansi& pattern) {
+        std::vector<Ansi> out;
+        for (const FileSystem::Entry& e : files->Search(pattern)) out.push_back(e.name);
+        return out;
+    };
+    using Names = std::vector<Ansi>;
+    EXPECT_EQ(names("C:\\data\\*"), (Names{"a.tar.gz", "b.txt", "readme", "Song One.mid", "sub"}));
+    EXPECT_EQ(names("C:\\data\\*.*"), names("C:\\data\\*")) << "*.* finds names without a dot";
+    EXPECT_EQ(names("C:\\data\\*."), (Names{"readme", "sub"}));
+    EXPECT_EQ(names("C:\\data\\*.txt"), (Names{"b.txt"})) << "only the folder itself";
+    EXPECT_EQ(names("C:\\data\\song?one.MID"), (Names{"Song One.mid"}));
+    EXPECT_EQ(names("C:\\data\\*.gz"), (Names{"a.tar.gz"}));
+    EXPECT_EQ(names("C:\\data\\sub"), (Names{"sub"}));
+    EXPECT_EQ(names("C:\\data\\"), Names{});
+    EXPECT_EQ(names("C:\\d*\\b.txt"), Names{}) << "wildcards only in the last part";
+    EXPECT_EQ(names("C:\\nowhere\\*"), Names{});
+
+    // The seam's plain search leaves out folders, hidden and system files.
+    EXPECT_EQ(plat::FindPlainFile(u"C:\\data\\s*"), u"Song One.mid");
+    ASSERT_TRUE(files->SetAttributes("C:\\data\\Song One.mid", 1 | 32));
+    EXPECT_EQ(plat::FindPlainFile(u"C:\\data\\s*"), u"Song One.mid");
+    ASSERT_TRUE(files->SetAttributes("C:\\data\\Song One.mid", 2));
+    EXPECT_EQ(plat::FindPlainFile(u"C:\\data\\s*"), u"");
+    EXPECT_EQ(plat::FindPlainFile(u"C:\\data\\*.mid"), u"");
+    EXPECT_EQ(plat::FindPlainFile(u""), u"");
+}
+
+TEST_F(LocalSimTest, UpperAndLowerCaseMappingsAgree) {
+    for (char16_t c = 0; c < 0x0500; ++c) {
+        const char16_t lower = plat::LowerChar(c);
+        if (lower != c) {
+            EXPECT_EQ(plat::UpperChar(lower), c) << static_cast<int>(c);
+        }
+    }
+    EXPECT_EQ(plat::UpperChar(u'\u00FF'), u'\u0178');
+    EXPECT_EQ(plat::UpperChar(u'\u00DF'), u'\u00DF') << "sharp s has no one-character capital";
+    EXPECT_EQ(plat::UpperChar(u'1'), u'1');
+}
+
+// ---- Files the routines cannot write
+
+TEST_F(LocalSimTest, ReadOnlyAndHiddenFilesAreNotOverwritten) {
+    Hwnd list = NewList({"new"});
+    for (std::uint32_t bits : {1u, 2u, 4u}) {
+        ASSERT_TRUE(files->Create("C:\\data\\kept.txt", "old\r\n"));
+        ASSERT_TRUE(files->SetAttributes("C:\\data\\kept.txt", bits));
+        SaveListBox(u"C:\\data\\kept.txt", list);
+        SaveListPairs(u"C:\\data\\kept.txt", list, list);
+        EXPECT_EQ(files->Contents("C:\\data\\kept.txt").value_or(""), "old\r\n") << bits;
+        // Reading is no trouble, even of a hidden or system file.
+        Hwnd loaded = NewList();
+        LoadListBox(u"C:\\data\\kept.txt", loaded);
+        EXPECT_EQ(ItemsOf(loaded), (std::vector<Ansi>{"old"})) << bits;
+        ASSERT_TRUE(files->SetAttributes("C:\\data\\kept.txt", 0));
+        ASSERT_TRUE(files->Remove("C:\\data\\kept.txt"));
+    }
+
+    // The profile routines change a hidden file in place, never a read-only one.
+    WriteIniValue(u"Main", u"A", u"1", u"C:\\data\\s.ini");
+    ASSERT_TRUE(files->SetAttributes("C:\\data\\s.ini", 2));
+    WriteIniValue(u"Main", u"B", u"2", u"C:\\data\\s.ini");
+    ASSERT_TRUE(files->SetAttributes("C:\\data\\s.ini", 1));
+    WriteIniValue(u"Main", u"C", u"3", u"C:\\data\\s.ini");
+    EXPECT_EQ(files->Contents("C:\\data\\s.ini").value_or(""), "[Main]\r\nA=1\r\nB=2\r\n");
+    EXPECT_EQ(files->Attributes("C:\\data\\s.ini"), 1);
+    EXPECT_FALSE(plat::WriteIniString(u"Main", u"X", u"1", u"C:\\nowhere\\s.ini"));
+}
+
+// ---- Pumping
+
+TEST_F(LocalSimTest, LoadersLetMessagesRunOncePerFieldAndSaversNever) {
+    ASSERT_TRUE(files->Create("C:\\data\\f.txt", "a,b\r\n\"c\"\r\n\r\n"));
+    Hwnd list = NewList();
+    int passes = desk->Passes();
+    LoadListBox(u"C:\\data\\f.txt", list);
+    EXPECT_EQ(desk->Passes() - passes, 4);
+    EXPECT_EQ(ItemsOf(list).size(), 4u);
+
+    Hwnd second = NewList();
+    passes = desk->Passes();
+    LoadListPairs(u"C:\\data\\f.txt", list, second);
+    EXPECT_EQ(desk->Passes() - passes, 4);
+
+    passes = desk->Passes();
+    SaveListBox(u"C:\\data\\g.txt", list);
+    SaveListPairs(u"C:\\data\\g.txt", list, second);
+    Hwnd box = desk->CreateWindow(desk->ProgramPid(), "Edit", "t", 0, sim::Behaviour::Edit);
+    SaveTextBox(box, u"C:\\data\\g.txt");
+    LoadTextBox(box, u"C:\\data\\g.txt");
+    EXPECT_EQ(JoinListItems(list), u"(a), (b), (c), (), (a), (b), (c), ()");
+    EXPECT_EQ(desk->Passes(), passes);
+}
+
+TEST_F(LocalSimTest, AHandlerDuringALoadMayAddOrCloseTheList) {
+    ASSERT_TRUE(files->Create("C:\\data\\f.txt", "a\r\nb\r\nc\r\n"));
+    Hwnd list = NewList();
+    int pass = 0;
+    desk->OnEveryPass([&] {
+        if (++pass == 2) desk->Items(list).push_back(sim::ListItem{"handler", 0});
+    });
+    LoadListBox(u"C:\\data\\f.txt", list);
+    EXPECT_EQ(ItemsOf(list), (std::vector<Ansi>{"a", "handler", "b", "c"}));
+
+    // A list closed in the middle of a load: the rest goes nowhere, the file
+    // is still read to its end and closed (checked on tear-down).
+    Hwnd doomed = NewList();
+    pass = 0;
+    desk->OnEveryPass([&] {
+        if (pass == 1) desk->DestroyWindow(doomed);
+    });
+    LoadListBox(u"C:\\data\\f.txt", doomed);
+    EXPECT_FALSE(desk->Exists(doomed));
+}
+
+TEST_F(LocalSimTest, HostileFilesEndWithinOnePassPerByte) {
+    const std::vector<Ansi> hostile = {
+        "\"never closed", "\r", Ansi("\0\0\0", 3), "\"", ",,,,", "\"a\"\"\"\"b", "   \r\n  ",
+        Ansi(5000, '"'), Ansi(5000, '\r'), Ansi(5000, ','),
+    };
+    for (const Ansi& bytes : hostile) {
+        ASSERT_TRUE(files->Create("C:\\data\\h.txt", bytes));
+        const int most = static_cast<int>(bytes.size());
+        Hwnd first = NewList();
+        Hwnd second = NewList();
+        int guard = LimitPasses(most);
+        EXPECT_NO_THROW(LoadListBox(u"C:\\data\\h.txt", first)) << bytes.substr(0, 20);
+        desk->RemovePassAction(guard);
+        guard = LimitPasses(most);
+        EXPECT_NO_THROW(LoadListPairs(u"C:\\data\\h.txt", first, second));
+        desk->RemovePassAction(guard);
+        EXPECT_EQ(desk->Items(second).size() * 2, desk->Items(first).size());
+    }
+}
+
+// ---- Sounds
+
+TEST_F(LocalSimTest, MediaCommandsPutThePathInQuotationMarks) {
+    ASSERT_TRUE(files->Create("C:\\data\\my song wait.mid", "MThd"));
+    ASSERT_TRUE(files->Create("C:\\data\\ding.wav", "RIFF"));
+    PlayMedia(u"C:\\data\\my song wait.mid");
+    StopMedia(u"C:\\data\\my song wait.mid");
+    PlayWave(u"C:\\data\\ding.wav");
+    EXPECT_EQ(desk->MciCommands(), (std::vector<Ansi>{"play \"C:\\data\\my song wait.mid\"",
+                                                     "stop \"C:\\data\\my song wait.mid\""}));
+    EXPECT_EQ(desk->SoundsPlayed(), (std::vector<Ansi>{"C:\\data\\ding.wav"}));
+
+    // Nothing is played or stopped for a file the search does not find.
+    desk->MciCommands().clear();
+    desk->SoundsPlayed().clear();
+    ASSERT_TRUE(files->SetAttributes("C:\\data\\ding.wav", 2));
+    for (const Text& path : {Text(u"C:\\data\\missing.mid"), Text(u"C:\\data\\ding.wav"),
+                             Text(u"C:\\data"), Text()}) {
+        PlayWave(path);
+        PlayMedia(path);
+        StopMedia(path);
+    }
+    EXPECT_TRUE(desk->MciCommands().empty());
+    EXPECT_TRUE(desk->SoundsPlayed().empty());
+}
+
+// ---- Window slides
+
+class SlideTest : public LocalSimTest {
+protected:
+    void SetUp() override {
+        LocalSimTest::SetUp();
+        // The watched window's edges at every pass, before the pass moves it.
+        desk->OnEveryPass([this] {
+            if (!desk->Exists(watched)) return;
+            tops.push_back(desk->Position(watched).y);
+            lefts.push_back(desk->Position(watched).x);
+        });
+        LimitPasses(5000);
+    }
+
+    // A program window at (left, top), in pixels, on a 1024-pixel screen of
+    // the given twips per pixel, watched from now on.
+    Hwnd Window(int left, int top, int width, int height, double perPixel) {
+        Desktop::Screen screen;
+        screen.twipsPerPixelX = screen.twipsPerPixelY = perPixel;
+        desk->SetScreen(screen);
+        watched = desk->CreateWindow(desk->ProgramPid(), "ThunderForm", "Form1", 0);
+        desk->SetPosition(watched, Desktop::Rect{left, top, width, height});
+        tops.clear();
+        lefts.clear();
+        return watched;
+    }
+    Hwnd watched = 0;
+    std::vector<int> tops, lefts;
+};
+
+std::vector<int> Steps(int from, int to, int by) {
+    std::vector<int> out;
+    for (int v = from; by > 0 ? v <= to : v >= to; v += by) out.push_back(v);
+    return out;
+}
+
+TEST_F(SlideTest, SlideDownStepsTo7300FromAThousand) {
+    Hwnd w = Window(50, 1000, 300, 200, 1.0);  // one twip per pixel
+    SlideDown(w);
+    EXPECT_EQ(desk->Position(w).y, 7300);
+    EXPECT_EQ(desk->Position(w).x, 50) << "the other edge stays";
+    EXPECT_EQ(tops, Steps(1000, 7000, 300)) << "one step, and one run of messages, a pass";
+}
+
+TEST_F(SlideTest, SlideDownBelowTheMarkMovesOnce) {
+    Hwnd w = Window(0, 7500, 300, 200, 1.0);
+    SlideDown(w);
+    EXPECT_EQ(desk->Position(w).y, 7800);
+    EXPECT_EQ(tops.size(), 1u);
+}
+
+TEST_F(SlideTest, FractionsAreDroppedBeforeEachStep) {
+    // Half a twip per pixel: 2001 pixels are 1000.5 twips.
+    Hwnd w = Window(0, 2001, 300, 200, 0.5);
+    SlideDown(w);
+    ASSERT_GE(tops.size(), 2u);
+    EXPECT_EQ(tops[1], 2600) << "1000.5 twips become 1300";
+
+    // At 96 dots per inch (15 twips per pixel) 67 pixels are 1005 twips.
+    Hwnd real = Window(0, 67, 300, 200, 15.0);
+    SlideDown(real);
+    EXPECT_EQ(desk->Position(real).y * 15, 7305);
+}
+
+TEST_F(SlideTest, SlideUpAndLeftEndBeyondTheWindowsOwnSize) {
+    Hwnd up = Window(0, 1000, 300, 2000, 1.0);
+    SlideUp(up);
+    EXPECT_EQ(desk->Position(up).y, -2300) << "the first top edge below -2000";
+
+    Hwnd left = Window(0, 0, 4000, 200, 1.0);
+    SlideLeft(left);
+    EXPECT_EQ(desk->Position(left).x, -4200) << "the first left edge below -4000";
+}
+
+TEST_F(SlideTest, SlideRightEndsBeyondTheScreensWidth) {
+    Hwnd w = Window(0, 0, 300, 200, 1.0);  // a screen 1024 twips wide
+    SlideRight(w);
+    EXPECT_EQ(desk->Position(w).x, 1200);
+    EXPECT_EQ(lefts, Steps(0, 900, 300));
+}
+
+TEST_F(SlideTest, SizesAndTheScreensWidthAreReadEveryPass) {
+    // The window narrows by 1000 twips a pass while it slides left.
+    Hwnd w = Window(0, 0, 4000, 200, 1.0);
+    desk->OnEveryPass([this, w] {
+        Desktop::Rect r = desk->Position(w);
+        if (r.cx > 1000) r.cx -= 1000;
+        desk->SetPosition(w, r);
+    });
+    SlideLeft(w);
+    EXPECT_EQ(desk->Position(w).x, -1200) << "ends below minus the width it has then (1000)";
+
+    // The screen narrows while a window slides right.
+    Hwnd r = Window(0, 0, 300, 200, 1.0);
+    desk->OnEveryPass([this] {
+        Desktop::Screen screen = desk->ScreenSettings();
+        if (screen.width > 500) screen.width -= 200;
+        desk->SetScreen(screen);
+    });
+    SlideRight(r);
+    EXPECT_EQ(desk->Position(r).x, 900) << "beyond the 424 twips the screen has by then";
+
+    // The window grows by 250 twips a pass while it slides up: the top edge
+    // passes minus its height at the third pass (-900 against 850).
+    Hwnd u = Window(0, 0, 300, 100, 1.0);
+    desk->OnEveryPass([this, u] {
+        Desktop::Rect rect = desk->Position(u);
+        rect.cy += 250;
+        desk->SetPosition(u, rect);
+    });
+    SlideUp(u);
+    EXPECT_EQ(desk->Position(u).y, -900);
+}
+
+TEST_F(SlideTest, ASlideEndsWhenTheWindowStopsMovingOrIsGone) {
+    // Minimized: the system keeps it parked, so no pass moves it.
+    Hwnd w = Window(0, 1000, 300, 200, 1.0);
+    plat::ShowWindowAs(w, msg::SW_MINIMIZE);
+    EXPECT_NO_THROW(SlideDown(w));
+    EXPECT_NO_THROW(SlideRight(w));
+    plat::ShowWindowAs(w, msg::SW_RESTORE);
+    EXPECT_EQ(desk->Position(w).y, 1000);
+
+    // A handler that puts the window back at every pass.
+    Hwnd held = Window(0, 1000, 300, 200, 1.0);
+    desk->OnEveryPass([this, held] {
+        Desktop::Rect r = desk->Position(held);
+        r.y = 1000;
+        desk->SetPosition(held, r);
+    });
+    const int passes = desk->Passes();
+    EXPECT_NO_THROW(SlideDown(held));
+    EXPECT_LE(desk->Passes() - passes, 2);
+
+    // A window closed by a handler in the middle of the slide.
+    Hwnd closing = Window(0, 1000, 300, 200, 1.0);
+    int pass = 0;
+    desk->OnEveryPass([&] {
+        if (++pass == 3) desk->DestroyWindow(closing);
+    });
+    EXPECT_NO_THROW(SlideDown(closing));
+    EXPECT_FALSE(desk->Exists(closing));
+
+    // No window at all.
+    EXPECT_NO_THROW(SlideUp(0));
+}
+
+}  // namespace
+}  // namespace aol

@@ -1,0 +1,195 @@
+// The local routines on the real system: a wave file played and a media
+// file started and stopped without waiting, and slides of a real window of
+// the test's own, moved by the window manager pass by pass.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "local/slides.h"
+#include "local/sounds.h"
+#include "platform/codepage.h"
+#include "platform/win32/win32.h"
+
+namespace aol {
+namespace {
+
+using plat::win32::FromHwnd;
+
+std::string TempFolder() {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    return temp;
+}
+
+// A wave file of silence: 8-bit mono PCM at 8000 samples a second.
+void WriteSilence(const std::string& path, int seconds) {
+    const std::uint32_t samples = 8000u * static_cast<std::uint32_t>(seconds);
+    std::string bytes = "RIFF";
+    auto put32 = [&bytes](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto put16 = [&bytes](std::uint16_t v) {
+        bytes.push_back(static_cast<char>(v & 0xFF));
+        bytes.push_back(static_cast<char>(v >> 8));
+    };
+    put32(36 + samples);
+    bytes += "WAVEfmt ";
+    put32(16);
+    put16(1);     // PCM
+    put16(1);     // mono
+    put32(8000);  // samples a second
+    put32(8000);  // bytes a second
+    put16(1);     // block size
+    put16(8);     // bits a sample
+    bytes += "data";
+    put32(samples);
+    bytes.append(samples, static_cast<char>(0x80));
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+    ASSERT_EQ(written, bytes.size());
+}
+
+struct WindowCount {
+    DWORD process;
+    int n;
+};
+
+BOOL CALLBACK CountOwnWindow(HWND window, LPARAM data) {
+    auto* count = reinterpret_cast<WindowCount*>(data);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid == count->process && IsWindowVisible(window)) ++count->n;
+    return TRUE;
+}
+
+// Visible top-level windows of the test's own process, of any class.
+int OwnTopWindows() {
+    WindowCount count{GetCurrentProcessId(), 0};
+    EnumWindows(CountOwnWindow, reinterpret_cast<LPARAM>(&count));
+    return count.n;
+}
+
+int slideMoves = 0;
+
+LRESULT CALLBACK SlideWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_WINDOWPOSCHANGED) {
+        const auto* pos = reinterpret_cast<const WINDOWPOS*>(lp);
+        if ((pos->flags & SWP_NOMOVE) == 0) ++slideMoves;
+    }
+    return DefWindowProcA(w, m, wp, lp);
+}
+
+TEST(LocalSounds, AWaveOfTenSecondsPlaysWithoutWaitingAndShowsNothing) {
+    const std::string path = TempFolder() + "aol local " + std::to_string(GetCurrentProcessId()) +
+                             " wait.wav";
+    WriteSilence(path, 10);
+    const Text file = FromAnsi(path);
+    const int windows = OwnTopWindows();
+
+    const double before = plat::MonotonicSeconds();
+    PlayWave(file);
+    const double wave = plat::MonotonicSeconds() - before;
+    PlayMedia(file);  // the path holds spaces and ends in " wait"
+    const double media = plat::MonotonicSeconds() - before - wave;
+    StopMedia(file);
+    StopMedia(file);  // not playing any more: changes nothing
+    const double all = plat::MonotonicSeconds() - before;
+
+    // The sound lasts ten seconds; returning in a fraction of that shows no
+    // routine waited for it (a wide margin for a busy machine).
+    EXPECT_LT(wave, 5.0);
+    EXPECT_LT(media, 5.0);
+    EXPECT_LT(all, 8.0);
+    EXPECT_EQ(OwnTopWindows(), windows) << "no message box or other window was shown";
+
+    // Stop the wave too before the file goes.
+    sndPlaySoundA(nullptr, 0);
+    DeleteFileA(path.c_str());
+}
+
+// A top-level window of the test's own, at (left, top) pixels.
+class RealSlide : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WNDCLASSA cls{};
+        cls.lpfnWndProc = SlideWindowProc;
+        cls.hInstance = GetModuleHandleA(nullptr);
+        cls.lpszClassName = "AolLocalSlide";
+        RegisterClassA(&cls);
+        slideMoves = 0;
+    }
+    void TearDown() override {
+        if (IsWindow(window_)) DestroyWindow(window_);
+    }
+
+    Hwnd Make(int left, int top, int width, int height) {
+        window_ = CreateWindowExA(0, "AolLocalSlide", "slide", WS_POPUP | WS_VISIBLE, left, top,
+                                  width, height, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                  nullptr);
+        slideMoves = 0;
+        return FromHwnd(window_);
+    }
+    RECT Now() const {
+        RECT r{};
+        GetWindowRect(window_, &r);
+        return r;
+    }
+
+    HWND window_ = nullptr;
+};
+
+TEST_F(RealSlide, SlideDownMovesARealWindowPassByPassPastTheMark) {
+    const double perPixel = plat::TwipsPerPixel(true);
+    Hwnd w = Make(10, 67, 200, 100);
+    SlideDown(w);
+    const RECT r = Now();
+    EXPECT_EQ(r.left, 10) << "the left edge stays";
+    EXPECT_GT(r.top * perPixel, 7200.0);
+    EXPECT_LE((r.top - 1) * perPixel - 300.0, 7200.0) << "it stopped at the first step past";
+    if (perPixel == 15.0) {
+        // 1005 twips to 7305, 300 twips (20 pixels) a step.
+        EXPECT_EQ(r.top, 487);
+        EXPECT_EQ(slideMoves, 21);
+    }
+}
+
+TEST_F(RealSlide, SlidesOffTheScreenToTheLeftRightAndTop) {
+    const double across = plat::TwipsPerPixel(false);
+    const double down = plat::TwipsPerPixel(true);
+    Hwnd w = Make(100, 100, 150, 80);
+    SlideLeft(w);
+    EXPECT_LT(Now().left * across, -150 * across);
+    SlideUp(w);
+    EXPECT_LT(Now().top * down, -80 * down);
+    SlideRight(w);
+    EXPECT_GT(Now().left * across, GetSystemMetrics(SM_CXSCREEN) * across);
+}
+
+TEST_F(RealSlide, AMinimizedWindowsSlideEnds) {
+    Hwnd w = Make(10, 67, 200, 100);
+    ShowWindow(window_, SW_MINIMIZE);
+    // Should the slide not end, a close request from another thread ends it
+    // (the window goes) instead of hanging the suite.
+    std::atomic<bool> done{false};
+    HWND target = window_;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 300 && !done; ++i) Sleep(100);
+        if (!done) PostMessageA(target, WM_CLOSE, 0, 0);
+    });
+    const double before = plat::MonotonicSeconds();
+    SlideDown(w);
+    done = true;
+    watchdog.join();
+    EXPECT_LT(plat::MonotonicSeconds() - before, 25.0);
+    EXPECT_TRUE(IsWindow(window_)) << "the slide ended by itself, not by the watchdog";
+}
+
+}  // namespace
+}  // namespace aol
