@@ -118,5 +118,23 @@ TEST_F(DllExportsTest, TextsCrossInWindows1252) {
     EXPECT_EQ(::CountLines(nullptr), 0);
 }
 
+TEST_F(DllExportsTest, ARepeatedArgumentIsAnArrayAndItsLength) {
+    std::vector<std::string> events;
+    aol->Core().SetEventSink([&events](const std::string& e) { events.push_back(e); });
+    const int keys[] = {40, 40, 40, 40, 40};
+    // The client handles the keys posted last once time has passed.
+    EXPECT_EQ(::ToolbarMenuPick(3, keys, 5), 1);
+    desk->Advance(1.0);
+    EXPECT_EQ(::ToolbarMenuPick(3, nullptr, 0), 1);
+    desk->Advance(1.0);
+    aol->Core().SetEventSink(nullptr);
+    std::vector<std::string> popups;
+    for (const std::string& e : events) {
+        if (e.rfind("popup", 0) == 0) popups.push_back(e);
+    }
+    // Five times Down picks the fifth entry; no keys at all, none.
+    EXPECT_EQ(popups, (std::vector<std::string>{"popup 3005", "popup 0"}));
+}
+
 }  // namespace
 }  // namespace aol
