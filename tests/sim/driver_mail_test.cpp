@@ -4,29 +4,14 @@
 // the counts printed once the program's box has closed.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver_support.h"
 
 namespace aol::driver {
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome Drive(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    Outcome o;
-    o.status = Main(args, out, err);
-    o.out = out.str();
-    o.err = err.str();
-    return o;
-}
 
 TEST(DriverMailTest, EveryMailRoutineIsThereWithItsArguments) {
     using K = Kind;

@@ -2,32 +2,17 @@
 // routines added printed, and the window made for a slide of window 0.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver_support.h"
 #include "platform/codepage.h"
 #include "platform/sim/desktop.h"
 #include "platform/sim/file_system.h"
 
 namespace aol::driver {
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome Drive(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    Outcome o;
-    o.status = Main(args, out, err);
-    o.out = out.str();
-    o.err = err.str();
-    return o;
-}
 
 // One call of a routine as the driver makes it, on the desktop as it is (a
 // run of the driver's main function starts a fresh desktop, whose files are
