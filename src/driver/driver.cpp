@@ -2,6 +2,7 @@
 // checked against its table entry, the call, and the result printed.
 #include "driver/driver.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,9 @@
 #include <set>
 
 #include "client/settings.h"
+#include "client/window_model.h"
+#include "platform/codepage.h"
+#include "platform/messages.h"
 
 namespace aol::driver {
 
@@ -46,13 +50,25 @@ Result ItemsResult(std::vector<Text> items) {
     return r;
 }
 
+const std::vector<Table>& Tables() {
+    static const std::vector<Table> tables = {
+        {"client", "AOL client access", &ClientRoutines},
+        {"chat", "Chat room", &ChatRoutines},
+        {"im", "Instant messages", &ImRoutines},
+        {"mail", "Mail", &MailRoutines},
+        {"members", "Member lookups", &MembersRoutines},
+        {"menus", "Toolbar menus and preferences", &MenusRoutines},
+        {"text", "Text effects", &TextRoutines},
+        {"local", "Local files, settings and media", &LocalRoutines},
+    };
+    return tables;
+}
+
 const std::vector<const Routine*>& AllRoutines() {
     static const std::vector<const Routine*> all = [] {
         std::vector<const Routine*> list;
-        for (const auto* table :
-             {&ClientRoutines(), &ChatRoutines(), &ImRoutines(), &MailRoutines(),
-              &MembersRoutines(), &MenusRoutines(), &TextRoutines(), &LocalRoutines()}) {
-            for (const Routine& routine : *table) list.push_back(&routine);
+        for (const Table& table : Tables()) {
+            for (const Routine& routine : table.routines()) list.push_back(&routine);
         }
         return list;
     }();
@@ -73,24 +89,24 @@ constexpr const char* kUsage =
     "usage: aoldrv [-e] [--fixture NAME] [--transcript] [--wait-limit SECONDS] "
     "Routine [argument ...]";
 
-const char* KindName(Kind kind) {
-    switch (kind) {
-        case Kind::Text: return "text";
-        case Kind::Number: return "number";
-        case Kind::Window: return "window";
-        case Kind::Flag: return "true|false";
-    }
-    return "?";
-}
-
-std::string Signature(const Routine& routine) {
+// The kinds of the arguments the command line carries: "(text, number)".
+std::string CommandLineKinds(const Routine& routine) {
     std::string s = "(";
-    for (std::size_t i = 0; i < routine.kinds.size(); ++i) {
-        if (i) s += ", ";
-        s += KindName(routine.kinds[i]);
+    bool first = true;
+    for (Kind kind : routine.kinds) {
+        if (!OnCommandLine(kind)) continue;
+        if (!first) s += ", ";
+        first = false;
+        s += kind == Kind::Flag ? "true|false" : KindWord(kind);
     }
     if (routine.repeatsLast && !routine.kinds.empty()) s += " ...";
     return s + ")";
+}
+
+std::size_t CommandLineCount(const Routine& routine) {
+    std::size_t n = 0;
+    for (Kind kind : routine.kinds) n += OnCommandLine(kind) ? 1 : 0;
+    return n;
 }
 
 // Decimal digits with an optional leading minus, nothing else (no spaces, no
@@ -124,6 +140,10 @@ Value ParseValue(const Routine& routine, std::size_t index, Kind kind,
     long long number = 0;
     switch (kind) {
         case Kind::Text:
+        case Kind::ListBox:
+        case Kind::ComboBox:
+        case Kind::TextBox:
+        case Kind::FilledTextBox:
             try {
                 value.text = DecodeArgument(raw, escapes);
             } catch (const BadCall& e) {
@@ -138,7 +158,11 @@ Value ParseValue(const Routine& routine, std::size_t index, Kind kind,
             }
             value.number = static_cast<std::int32_t>(number);
             break;
+        case Kind::NewListBox:
+        case Kind::NewComboBox:
+            break;
         case Kind::Window:
+        case Kind::ProgramWindow:
             if (raw.empty() || raw[0] == '-' ||
                 !ParseDecimal(raw, 0, std::numeric_limits<std::uint32_t>::max(),
                               &number)) {
@@ -176,10 +200,137 @@ bool ParseSeconds(const std::string& s, double* seconds) {
     return true;
 }
 
+// A routine a line as it always was, its name and the kinds of the
+// command line's arguments ("GetLine(text, number)"), then indented the
+// first two lines of the routine's reference: its signature and result,
+// and what it does.
 void PrintRoutines(std::ostream& out) {
     for (const Routine* routine : AllRoutines()) {
-        out << routine->name << Signature(*routine) << "\n";
+        const std::vector<std::string> help = HelpLines(*routine);
+        out << routine->name << CommandLineKinds(*routine) << "\n";
+        out << "    " << help[0] << "\n    " << help[1] << "\n";
     }
+}
+
+std::vector<Text> SplitItems(const Text& argument) {
+    std::vector<Text> items;
+    if (argument.empty()) return items;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t lf = argument.find(u'\n', start);
+        items.push_back(argument.substr(start, lf == Text::npos ? Text::npos : lf - start));
+        if (lf == Text::npos) return items;
+        start = lf + 1;
+    }
+}
+
+ListType ListTypeOf(Kind kind) {
+    return kind == Kind::ComboBox || kind == Kind::NewComboBox ? ListType::ComboBox
+                                                               : ListType::ListBox;
+}
+
+// The program's controls of one call: made before it from their
+// command-line form, read after it, and destroyed whatever happens.
+class ProgramControls {
+public:
+    ProgramControls(const Routine& routine, std::vector<Value>& values) : routine_(routine) {
+        for (std::size_t i = 0; i < routine.kinds.size(); ++i) {
+            const Kind kind = routine.kinds[i];
+            if (IsProgramList(kind)) {
+                const ListType type = ListTypeOf(kind);
+                const Hwnd list = CreateProgramList(type);
+                made_.push_back({list, type, Made::List, 0, true});
+                if (!list) throw std::runtime_error("could not make a program list");
+                for (const Text& item : SplitItems(values[i].text)) {
+                    const Ansi bytes = ToAnsi(item);
+                    Send(list, type == ListType::ComboBox ? msg::CB_ADDSTRING : msg::LB_ADDSTRING,
+                         0, reinterpret_cast<std::intptr_t>(bytes.c_str()));
+                }
+                made_.back().before = ProgramListItems(list, type).size();
+                values[i].window = list;
+                values[i].text.clear();
+            } else if (kind == Kind::TextBox || kind == Kind::FilledTextBox) {
+                const Hwnd box = CreateProgramTextBox(values[i].text);
+                made_.push_back({box, ListType::ListBox, Made::Box, 0, kind == Kind::FilledTextBox});
+                if (!box) throw std::runtime_error("could not make a program text box");
+                values[i].window = box;
+                values[i].text.clear();
+            } else if (kind == Kind::ProgramWindow && values[i].window == 0) {
+                const Hwnd window = CreateProgramWindow();
+                made_.push_back({window, ListType::ListBox, Made::Window, 0, false});
+                if (!window) throw std::runtime_error("could not make a program window");
+                values[i].window = window;
+            }
+        }
+    }
+    ~ProgramControls() {
+        for (const Made& m : made_) {
+            if (!m.window) continue;
+            switch (m.what) {
+                case Made::List: DestroyProgramList(m.window); break;
+                case Made::Box: DestroyProgramTextBox(m.window); break;
+                case Made::Window: DestroyProgramWindow(m.window); break;
+            }
+        }
+    }
+
+    // What the routine put into the controls: the items added to a list, one
+    // a line; with two lists, one line per position, the first's item, a
+    // tab, the second's (the empty text where a list has fewer); then the
+    // text of a text box the routine fills.
+    std::vector<Text> Added() const {
+        std::vector<Text> lines = AddedItems();
+        for (const Made& m : made_) {
+            if (m.what == Made::Box && m.printed) lines.push_back(ProgramTextBoxText(m.window));
+        }
+        return lines;
+    }
+
+private:
+    std::vector<Text> AddedItems() const {
+        std::vector<std::vector<Text>> added;
+        for (const Made& m : made_) {
+            if (m.what != Made::List) continue;
+            std::vector<Text> items = ProgramListItems(m.window, m.type);
+            items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(
+                                                           m.before < items.size() ? m.before
+                                                                                   : items.size()));
+            added.push_back(std::move(items));
+        }
+        if (added.empty()) return {};
+        if (added.size() == 1) return added[0];
+        std::vector<Text> lines;
+        const std::size_t n = std::max(added[0].size(), added[1].size());
+        for (std::size_t i = 0; i < n; ++i) {
+            lines.push_back((i < added[0].size() ? added[0][i] : Text()) + u"\t" +
+                            (i < added[1].size() ? added[1][i] : Text()));
+        }
+        return lines;
+    }
+
+    struct Made {
+        Hwnd window;
+        ListType type;
+        enum { List, Box, Window } what;
+        std::size_t before;
+        bool printed;
+    };
+    const Routine& routine_;
+    std::vector<Made> made_;
+};
+
+// Whether what the adapter gave back is of the kind its entry names: the
+// DLL converts the result by the entry alone.
+bool ResultFits(const Routine& routine, const Result& result) {
+    switch (routine.returns) {
+        case Returns::Nothing: return result.type == Result::Type::None;
+        case Returns::Text:
+        case Returns::TextInPlace: return result.type == Result::Type::Text;
+        case Returns::Number:
+        case Returns::Window: return result.type == Result::Type::Number;
+        case Returns::Flag: return result.type == Result::Type::Flag;
+    }
+    return false;
 }
 
 int Run(const std::vector<std::string>& args, std::ostream& out) {
@@ -218,6 +369,15 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
         } else if (a == "--routines") {
             PrintRoutines(out);
             return kExitOk;
+        } else if ((a == "--help" || a == "-h") && i + 1 < args.size() &&
+                   !args[i + 1].empty() && args[i + 1][0] != '-') {
+            const Routine* routine = FindRoutine(args[i + 1]);
+            if (!routine) {
+                throw BadCall("unknown routine \"" + args[i + 1] +
+                              "\" (aoldrv --routines lists the routines)");
+            }
+            for (const std::string& line : HelpLines(*routine)) out << line << "\n";
+            return kExitOk;
         } else if (a == "--help" || a == "-h") {
             out << kUsage << "\n";
             std::vector<std::string> fixtures = SessionFixtures();
@@ -226,7 +386,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
                 for (const std::string& f : fixtures) out << " " << f;
                 out << "\n";
             }
-            out << "routines (aoldrv --routines lists them with their arguments): "
+            out << "routines (aoldrv --routines lists them with their arguments, "
+                   "aoldrv --help ROUTINE tells of one): "
                 << AllRoutines().size() << "\n";
             return kExitOk;
         } else {
@@ -242,23 +403,27 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
                       "\" (aoldrv --routines lists the routines)");
     }
     const std::size_t given = args.size() - i;
-    const std::size_t fixed = routine->kinds.size();
-    if (routine->repeatsLast && fixed > 0) {
-        if (given < fixed - 1) {
-            throw BadCall(std::string(routine->name) + " takes at least " +
-                          std::to_string(fixed - 1) +
-                          (fixed - 1 == 1 ? " argument " : " arguments ") +
-                          Signature(*routine) + ", not " + std::to_string(given));
-        }
-    } else if (given != fixed) {
-        throw BadCall(std::string(routine->name) + " takes " + std::to_string(fixed) +
-                      (fixed == 1 ? " argument " : " arguments ") + Signature(*routine) +
+    const std::size_t takes = CommandLineCount(*routine);
+    const bool repeats = routine->repeatsLast && takes > 0;
+    if (repeats && given < takes - 1) {
+        throw BadCall(std::string(routine->name) + " takes at least " +
+                      std::to_string(takes - 1) +
+                      (takes - 1 == 1 ? " argument " : " arguments ") +
+                      CommandLineKinds(*routine) + ", not " + std::to_string(given));
+    } else if (!repeats && given != takes) {
+        throw BadCall(std::string(routine->name) + " takes " + std::to_string(takes) +
+                      (takes == 1 ? " argument " : " arguments ") + CommandLineKinds(*routine) +
                       ", not " + std::to_string(given));
     }
+    // With a repeated last argument, as many of it as were given.
+    const std::size_t count =
+        repeats ? routine->kinds.size() - takes + given : routine->kinds.size();
     std::vector<Value> values;
-    for (std::size_t k = 0; k < given; ++k) {
-        const Kind kind = k < fixed ? routine->kinds[k] : routine->kinds.back();
-        values.push_back(ParseValue(*routine, k, kind, args[i + k], options.escapes));
+    for (std::size_t k = 0, next = i; k < count; ++k) {
+        const Kind kind = k < routine->kinds.size() ? routine->kinds[k] : routine->kinds.back();
+        const std::size_t position = next - i;
+        const std::string raw = OnCommandLine(kind) ? args[next++] : std::string();
+        values.push_back(ParseValue(*routine, position, kind, raw, options.escapes));
     }
 
     std::unique_ptr<Session> session = StartSession(options);
@@ -270,14 +435,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     } restore;
     if (options.waitLimit >= 0) SetClientWaitLimit(options.waitLimit);
 
-    Args call(std::move(values));
-    Result result;
-    try {
-        result = routine->run(call);
-    } catch (const std::invalid_argument& e) {
-        throw BadCall(std::string(routine->name) + ": invalid argument: " + e.what());
-    }
-    out << FormatResult(result, options.escapes);
+    out << RunRoutine(*routine, std::move(values), options.escapes);
     if (options.transcript) {
         for (const Text& line : session->Transcript()) {
             out << EncodeResult(line, options.escapes) << "\n";
@@ -288,6 +446,25 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 }  // namespace
+
+std::string RunRoutine(const Routine& routine, std::vector<Value> values, bool escapes) {
+    ProgramControls controls(routine, values);
+    Args call(std::move(values));
+    Result result;
+    try {
+        result = routine.run(call);
+    } catch (const std::invalid_argument& e) {
+        throw BadCall(std::string(routine.name) + ": invalid argument: " + e.what());
+    }
+    if (!ResultFits(routine, result)) {
+        throw std::logic_error(std::string(routine.name) +
+                               " gave a result of another kind than its entry says (" +
+                               ResultWords(routine) + ")");
+    }
+    std::string printed = FormatResult(result, escapes);
+    for (const Text& line : controls.Added()) printed += EncodeResult(line, escapes) + "\n";
+    return printed;
+}
 
 std::string FormatResult(const Result& result, bool escapes) {
     std::string out;

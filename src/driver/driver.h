@@ -14,19 +14,24 @@
 // routine that adds items to a program list prints the items it added, one a
 // line. A bad call prints one line to standard error and ends with status 2.
 //
-// The local file routines take the program's controls by their contents: a
-// text box as its text, a list box or combo box as one argument holding its
-// items separated by line feeds (the empty argument is the empty list). The
-// driver makes the controls for the call and afterwards prints what the
-// routine put into them: the items it added to a list, one a line; for
-// LoadTextBox the text box's text; for LoadListPairs one line per position
-// of the added items, the first list's item, a tab, the second list's item
-// (the empty text where a list has fewer). A window argument of the slides
-// of 0 is a hidden top-level window the driver makes for the call.
+// The program's own controls: a list box or combo box parameter is given as
+// its current items, one argument with the items separated by line feeds
+// (the empty argument: an empty list), except where a routine's existing
+// form has none (AddRoomToList, AddRoomToCombo: the driver's own empty
+// list); after the call the driver prints the items the routine added, one
+// a line. A program window parameter is a window handle, 0 for a hidden
+// top-level window the driver makes for the call.
+// A text box parameter is given as its text; LoadTextBox prints the text
+// box's text after the call, and a routine with two lists (LoadListPairs)
+// prints one line per position of the added items: the first list's item, a
+// tab, the second list's item (the empty text where a list has fewer).
 //
 // Each subsystem keeps its own table of routines (driver_client.cpp,
 // driver_chat.cpp, driver_text.cpp, ...): a name, the kinds of its
-// arguments and a small adapter that calls the library.
+// arguments, a small adapter that calls the library, and what the DLL, its
+// header and the routine reference say of it (argument names, the result's
+// kind, one line on what it does). aoldrv, aolib.dll, aolib.h and
+// docs/routines.md all come from these tables.
 #pragma once
 
 #include <cstdint>
@@ -45,12 +50,45 @@ namespace aol::driver {
 constexpr int kExitOk = 0;
 constexpr int kExitBadCall = 2;
 
-// What an argument must be on the command line.
+// What an argument is. The adapter sees every window and program control
+// as a window handle (Args::WindowAt); only the driver's command line and
+// the DLL differ in how it is given: on the command line as below, in the
+// DLL as a const char* (Windows-1252), an int, an int flag or an HWND (for
+// the program's controls the caller's own).
 enum class Kind {
     Text,    // any text
     Number,  // a 32-bit signed decimal integer
     Window,  // a window handle: an unsigned 32-bit decimal integer, 0 for none
     Flag,    // true or false
+
+    // The program's own controls.
+    ListBox,        // its current items, LF-separated; the items added are printed
+    ComboBox,       // the same for a combo box
+    NewListBox,     // not on the command line: an empty list box of the
+                    // driver's; the items added are printed
+    NewComboBox,    // the same for a combo box
+    TextBox,        // its text
+    FilledTextBox,  // its text; the text box's text is printed after the call
+    ProgramWindow,  // a window handle, 0 for a hidden window the driver makes
+};
+
+// Whether the argument is one of the program's own controls or windows.
+bool IsProgramControl(Kind kind);
+// Whether the command line carries the argument (all but the New... kinds).
+bool OnCommandLine(Kind kind);
+// Whether the argument is a list box or combo box whose added items are
+// printed after the call.
+bool IsProgramList(Kind kind);
+
+// What a routine gives back.
+enum class Returns {
+    Nothing,
+    Text,
+    TextInPlace,  // a text, left in its first argument as well (a DLL caller
+                  // gets it in the output buffer)
+    Number,
+    Window,
+    Flag,
 };
 
 // One argument, already checked against its kind.
@@ -99,10 +137,24 @@ struct Routine {
     const char* name;
     std::vector<Kind> kinds;
     Adapter run;
+    // One name per argument (lower camel case, as the DLL's header shows them).
+    std::vector<const char*> names;
+    Returns returns = Returns::Nothing;
+    // One line on what the routine does, a sentence ending with a full stop.
+    const char* summary = "";
     // The last kind stands for any number of arguments, none included
-    // (ToolbarMenuPick ICON KEY ...).
+    // (ToolbarMenuPick ICON KEY ...); the DLL takes them as an array and its
+    // length (const int* keys, int keyCount).
     bool repeatsLast = false;
 };
+
+// A table of routines and the subsystem it serves, for the reference.
+struct Table {
+    const char* subsystem;  // the source folder: "client", "chat", ...
+    const char* title;      // "Chat room", ...
+    const std::vector<Routine>& (*routines)();
+};
+const std::vector<Table>& Tables();
 
 // The tables, one per subsystem.
 const std::vector<Routine>& ClientRoutines();
@@ -117,6 +169,51 @@ const std::vector<Routine>& LocalRoutines();
 // Every routine of every table; a name stands in one table only.
 const std::vector<const Routine*>& AllRoutines();
 const Routine* FindRoutine(const std::string& name);
+
+// ASCII letter tests for names and summaries, independent of the C locale.
+inline bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+inline bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+inline bool IsAlnum(char c) { return IsUpper(c) || IsLower(c) || (c >= '0' && c <= '9'); }
+inline char ToUpper(char c) { return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char ToLower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// ---- Describing routines ---------------------------------------------------
+// The words aoldrv --routines and --help ROUTINE print, and the routine
+// reference (docs/routines.md) holds.
+
+// "ReplaceText(text, find, replacement)".
+std::string Signature(const Routine& routine);
+// The kind of an argument as the reference names it ("text", "list box").
+const char* KindWord(Kind kind);
+// How an argument of the kind is given on the command line, and in the DLL.
+const char* CommandLineForm(Kind kind);
+const char* DllType(Kind kind);
+// The result: "text", "text (also left in text)", "nothing", ...; and how it
+// is printed.
+std::string ResultWords(const Routine& routine);
+// What is wrong with an entry's description (argument names and kinds in
+// step, a result, a summary); empty when nothing is.
+std::vector<std::string> DescriptionProblems(const Routine& routine);
+// The lines of aoldrv --help ROUTINE.
+std::vector<std::string> HelpLines(const Routine& routine);
+
+// ---- The routine as aolib.dll exports it ------------------------------------
+// Every routine is a __stdcall function exported under its own name: the
+// arguments as DllType() gives them, a text result written into a caller's
+// buffer (char* out, int outSize) and its full length returned.
+
+// "int __stdcall ReplaceText(const char* text, ..., char* out, int outSize)".
+std::string CDeclaration(const Routine& routine, const std::string& name);
+std::string CDeclaration(const Routine& routine);
+// The C return type: void, int or HWND.
+const char* CReturnType(const Routine& routine);
+// The C parameter list, without parentheses ("void" for none).
+std::string CParameters(const Routine& routine);
+// The bytes the arguments take on the stack (the n of a name@n).
+int ArgumentBytes(const Routine& routine);
+// The name aolib.h declares the routine under: its own, or with the prefix
+// "aol" where Windows headers declare that name already (CloseWindow).
+std::string HeaderName(const Routine& routine);
 
 // ---- Escapes --------------------------------------------------------------
 
@@ -134,6 +231,14 @@ Text DecodeArgument(const std::string& utf8, bool escapes);
 // Writes a text for standard output: UTF-8, or printable ASCII with the
 // escapes when escapes is true.
 std::string EncodeResult(const Text& text, bool escapes);
+
+// Runs a routine on its arguments as the command line gives them (values
+// read for its kinds; a program control's items or text in its text, a
+// program window of 0 for one the driver makes) on the desktop as it is, and
+// gives what aoldrv prints: the result, then what the routine put into the
+// program's controls. The controls it made are gone afterwards. Throws
+// BadCall for the routine's invalid-argument error.
+std::string RunRoutine(const Routine& routine, std::vector<Value> values, bool escapes);
 
 // The result as printed: nothing for no result, else one line (one line per
 // item for a list), each ended by a newline.
@@ -173,11 +278,6 @@ Result FillProgramList(ListType type, Fill fill) {
                                     before < items.size() ? before : items.size()));
     return ItemsResult(std::move(items));
 }
-
-// A hidden top-level window of the driver's own, captioned "aoldrv", for a
-// routine that takes one of the program's windows (given as 0).
-Hwnd CreateProgramWindow();
-void DestroyProgramWindow(Hwnd window);
 
 // ---- The client the routine runs against ----------------------------------
 

@@ -1,10 +1,12 @@
 // The driver's table for local files, INI settings, file attributes, sounds
 // and window slides.
 //
-// A program control is given by its contents: a text box as its text, a
-// list box or combo box as one argument with its items separated by line
-// feeds (the empty argument is the empty list). The driver makes the
-// controls for the call and prints what the routine put into them.
+// The program's controls are kinds of their own: on the command line a text
+// box is given as its text, a list box or combo box as one argument with its
+// items separated by line feeds (the empty argument is the empty list), and
+// a slide's window as a handle, 0 for a hidden window made for the call; the
+// driver makes the controls for the call and prints what the routine put
+// into them. In aolib.dll they are the caller's own.
 #include <algorithm>
 
 #include "driver/driver.h"
@@ -18,174 +20,93 @@
 #include "platform/platform.h"
 
 namespace aol::driver {
-namespace {
-
-std::vector<Text> SplitItems(const Text& argument) {
-    std::vector<Text> items;
-    if (argument.empty()) return items;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = argument.find(u'\n', start);
-        items.push_back(argument.substr(start, end == Text::npos ? Text::npos : end - start));
-        if (end == Text::npos) break;
-        start = end + 1;
-    }
-    return items;
-}
-
-// A program list of the driver's own holding the argument's items, for the
-// length of one call.
-class ProgramList {
-public:
-    ProgramList(ListType type, const Text& items) : type_(type), list_(CreateProgramList(type)) {
-        const std::uint32_t add = type == ListType::ComboBox ? msg::CB_ADDSTRING : msg::LB_ADDSTRING;
-        for (const Text& item : SplitItems(items)) {
-            const Ansi bytes = ToAnsi(item);
-            std::intptr_t answer = 0;
-            plat::SendToWindow(list_, add, 0, reinterpret_cast<std::intptr_t>(bytes.c_str()),
-                               &answer, 5.0);
-        }
-        before_ = ProgramListItems(list_, type_).size();
-    }
-    ~ProgramList() { DestroyProgramList(list_); }
-    ProgramList(const ProgramList&) = delete;
-    ProgramList& operator=(const ProgramList&) = delete;
-
-    Hwnd get() const { return list_; }
-    // The items added since the list was made.
-    std::vector<Text> Added() const {
-        std::vector<Text> items = ProgramListItems(list_, type_);
-        items.erase(items.begin(),
-                    items.begin() + static_cast<std::ptrdiff_t>(std::min(before_, items.size())));
-        return items;
-    }
-
-private:
-    ListType type_;
-    Hwnd list_;
-    std::size_t before_ = 0;
-};
-
-class ProgramTextBox {
-public:
-    explicit ProgramTextBox(const Text& text) : box_(CreateProgramTextBox(text)) {}
-    ~ProgramTextBox() { DestroyProgramTextBox(box_); }
-    ProgramTextBox(const ProgramTextBox&) = delete;
-    ProgramTextBox& operator=(const ProgramTextBox&) = delete;
-    Hwnd get() const { return box_; }
-
-private:
-    Hwnd box_;
-};
-
-// The window given, or for 0 a hidden top-level window made for the call.
-template <typename Slide>
-Result SlideWindow(Hwnd given, Slide slide) {
-    Hwnd window = given != 0 ? given : CreateProgramWindow();
-    slide(window);
-    if (given == 0) DestroyProgramWindow(window);
-    return Nothing();
-}
-
-Result LoadList(ListType type, const Text& path, const Text& items,
-                void (*load)(const Text&, Hwnd)) {
-    ProgramList list(type, items);
-    load(path, list.get());
-    return ItemsResult(list.Added());
-}
-
-Result SaveList(ListType type, const Text& path, const Text& items,
-                void (*save)(const Text&, Hwnd)) {
-    ProgramList list(type, items);
-    save(path, list.get());
-    return Nothing();
-}
-
-}  // namespace
 
 const std::vector<Routine>& LocalRoutines() {
     using K = Kind;
+    using R = Returns;
     static const std::vector<Routine> table = {
         // Text and list files.
-        {"SaveTextBox", {K::Text, K::Text},
+        {"SaveTextBox", {K::TextBox, K::Text},
+         [](Args& a) { SaveTextBox(a.WindowAt(0), a.TextAt(1)); return Nothing(); },
+         {"textBox", "path"}, R::Nothing, "Writes a text box's text to a file."},
+        {"LoadTextBox", {K::FilledTextBox, K::Text},
+         [](Args& a) { LoadTextBox(a.WindowAt(0), a.TextAt(1)); return Nothing(); },
+         {"textBox", "path"}, R::Nothing,
+         "Puts the whole of a file into a text box (emptied when the file cannot be read)."},
+        {"SaveListBox", {K::Text, K::ListBox},
+         [](Args& a) { SaveListBox(a.TextAt(0), a.WindowAt(1)); return Nothing(); },
+         {"path", "listBox"}, R::Nothing, "Writes a list box's items to a file, one a line."},
+        {"LoadListBox", {K::Text, K::ListBox},
+         [](Args& a) { LoadListBox(a.TextAt(0), a.WindowAt(1)); return Nothing(); },
+         {"path", "listBox"}, R::Nothing, "Adds the fields of a file to a list box."},
+        {"SaveComboBox", {K::Text, K::ComboBox},
+         [](Args& a) { SaveComboBox(a.TextAt(0), a.WindowAt(1)); return Nothing(); },
+         {"path", "comboBox"}, R::Nothing, "Writes a combo box's items to a file, one a line."},
+        {"LoadComboBox", {K::Text, K::ComboBox},
+         [](Args& a) { LoadComboBox(a.TextAt(0), a.WindowAt(1)); return Nothing(); },
+         {"path", "comboBox"}, R::Nothing, "Adds the fields of a file to a combo box."},
+        {"SaveListPairs", {K::Text, K::ListBox, K::ListBox},
          [](Args& a) {
-             ProgramTextBox box(a.TextAt(0));
-             SaveTextBox(box.get(), a.TextAt(1));
+             SaveListPairs(a.TextAt(0), a.WindowAt(1), a.WindowAt(2));
              return Nothing();
-         }},
-        {"LoadTextBox", {K::Text, K::Text},
+         },
+         {"path", "firstList", "secondList"}, R::Nothing,
+         "Writes two list boxes side by side to a file, a line per item of the first."},
+        {"LoadListPairs", {K::Text, K::ListBox, K::ListBox},
          [](Args& a) {
-             ProgramTextBox box(a.TextAt(0));
-             LoadTextBox(box.get(), a.TextAt(1));
-             return TextResult(ProgramTextBoxText(box.get()));
-         }},
-        {"SaveListBox", {K::Text, K::Text},
-         [](Args& a) { return SaveList(ListType::ListBox, a.TextAt(0), a.TextAt(1), SaveListBox); }},
-        {"LoadListBox", {K::Text, K::Text},
-         [](Args& a) { return LoadList(ListType::ListBox, a.TextAt(0), a.TextAt(1), LoadListBox); }},
-        {"SaveComboBox", {K::Text, K::Text},
-         [](Args& a) {
-             return SaveList(ListType::ComboBox, a.TextAt(0), a.TextAt(1), SaveComboBox);
-         }},
-        {"LoadComboBox", {K::Text, K::Text},
-         [](Args& a) {
-             return LoadList(ListType::ComboBox, a.TextAt(0), a.TextAt(1), LoadComboBox);
-         }},
-        {"SaveListPairs", {K::Text, K::Text, K::Text},
-         [](Args& a) {
-             ProgramList first(ListType::ListBox, a.TextAt(1));
-             ProgramList second(ListType::ListBox, a.TextAt(2));
-             SaveListPairs(a.TextAt(0), first.get(), second.get());
+             LoadListPairs(a.TextAt(0), a.WindowAt(1), a.WindowAt(2));
              return Nothing();
-         }},
-        {"LoadListPairs", {K::Text, K::Text, K::Text},
-         [](Args& a) {
-             ProgramList first(ListType::ListBox, a.TextAt(1));
-             ProgramList second(ListType::ListBox, a.TextAt(2));
-             LoadListPairs(a.TextAt(0), first.get(), second.get());
-             const std::vector<Text> left = first.Added();
-             const std::vector<Text> right = second.Added();
-             std::vector<Text> lines;
-             for (std::size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
-                 lines.push_back((i < left.size() ? left[i] : Text()) + u"\t" +
-                                 (i < right.size() ? right[i] : Text()));
-             }
-             return ItemsResult(std::move(lines));
-         }},
-        {"JoinListItems", {K::Text},
-         [](Args& a) {
-             ProgramList list(ListType::ListBox, a.TextAt(0));
-             return TextResult(JoinListItems(list.get()));
-         }},
+         },
+         {"path", "firstList", "secondList"}, R::Nothing,
+         "Adds the pairs of a file to two list boxes side by side."},
+        {"JoinListItems", {K::ListBox},
+         [](Args& a) { return TextResult(JoinListItems(a.WindowAt(0))); },
+         {"listBox"}, R::Text, "Joins a list box's items into one line: (a), (b), (c)."},
 
         // INI settings.
         {"WriteIniValue", {K::Text, K::Text, K::Text, K::Text},
          [](Args& a) {
              WriteIniValue(a.TextAt(0), a.TextAt(1), a.TextAt(2), a.TextAt(3));
              return Nothing();
-         }},
+         },
+         {"section", "key", "value", "file"}, R::Nothing,
+         "Sets a key of a section of an INI file to a value."},
         {"ReadIniValue", {K::Text, K::Text, K::Text},
-         [](Args& a) { return TextResult(ReadIniValue(a.TextAt(0), a.TextAt(1), a.TextAt(2))); }},
+         [](Args& a) { return TextResult(ReadIniValue(a.TextAt(0), a.TextAt(1), a.TextAt(2))); },
+         {"section", "key", "file"}, R::Text,
+         "Reads the value of a key of a section of an INI file."},
 
         // File attributes.
-        {"FileExists", {K::Text}, [](Args& a) { return FlagResult(FileExists(a.TextAt(0))); }},
+        {"FileExists", {K::Text}, [](Args& a) { return FlagResult(FileExists(a.TextAt(0))); },
+         {"path"}, R::Flag, "Tells whether a plain directory search finds a file for the path."},
         {"GetAttributes", {K::Text},
-         [](Args& a) { return NumberResult(GetAttributes(a.TextAt(0))); }},
-        {"SetReadOnly", {K::Text}, [](Args& a) { SetReadOnly(a.TextAt(0)); return Nothing(); }},
-        {"SetHidden", {K::Text}, [](Args& a) { SetHidden(a.TextAt(0)); return Nothing(); }},
-        {"SetNormal", {K::Text}, [](Args& a) { SetNormal(a.TextAt(0)); return Nothing(); }},
+         [](Args& a) { return NumberResult(GetAttributes(a.TextAt(0))); },
+         {"path"}, R::Number, "Gives a file's attribute bits, or 0 when the search finds none."},
+        {"SetReadOnly", {K::Text}, [](Args& a) { SetReadOnly(a.TextAt(0)); return Nothing(); },
+         {"path"}, R::Nothing, "Makes a file read-only, clearing its other attributes."},
+        {"SetHidden", {K::Text}, [](Args& a) { SetHidden(a.TextAt(0)); return Nothing(); },
+         {"path"}, R::Nothing, "Hides a file, clearing its other attributes."},
+        {"SetNormal", {K::Text}, [](Args& a) { SetNormal(a.TextAt(0)); return Nothing(); },
+         {"path"}, R::Nothing, "Clears every attribute of a file."},
 
         // Sounds.
-        {"PlayWave", {K::Text}, [](Args& a) { PlayWave(a.TextAt(0)); return Nothing(); }},
-        {"PlayMedia", {K::Text}, [](Args& a) { PlayMedia(a.TextAt(0)); return Nothing(); }},
-        {"StopMedia", {K::Text}, [](Args& a) { StopMedia(a.TextAt(0)); return Nothing(); }},
+        {"PlayWave", {K::Text}, [](Args& a) { PlayWave(a.TextAt(0)); return Nothing(); },
+         {"path"}, R::Nothing, "Starts playing a wave file and returns at once."},
+        {"PlayMedia", {K::Text}, [](Args& a) { PlayMedia(a.TextAt(0)); return Nothing(); },
+         {"path"}, R::Nothing, "Starts playing a media file and returns at once."},
+        {"StopMedia", {K::Text}, [](Args& a) { StopMedia(a.TextAt(0)); return Nothing(); },
+         {"path"}, R::Nothing, "Stops the media file that PlayMedia started."},
 
         // Window slides.
-        {"SlideDown", {K::Window}, [](Args& a) { return SlideWindow(a.WindowAt(0), SlideDown); }},
-        {"SlideUp", {K::Window}, [](Args& a) { return SlideWindow(a.WindowAt(0), SlideUp); }},
-        {"SlideLeft", {K::Window}, [](Args& a) { return SlideWindow(a.WindowAt(0), SlideLeft); }},
-        {"SlideRight", {K::Window},
-         [](Args& a) { return SlideWindow(a.WindowAt(0), SlideRight); }},
+        {"SlideDown", {K::ProgramWindow}, [](Args& a) { SlideDown(a.WindowAt(0)); return Nothing(); },
+         {"window"}, R::Nothing, "Slides one of the program's windows down the screen."},
+        {"SlideUp", {K::ProgramWindow}, [](Args& a) { SlideUp(a.WindowAt(0)); return Nothing(); },
+         {"window"}, R::Nothing, "Slides one of the program's windows up off the screen."},
+        {"SlideLeft", {K::ProgramWindow}, [](Args& a) { SlideLeft(a.WindowAt(0)); return Nothing(); },
+         {"window"}, R::Nothing, "Slides one of the program's windows off the screen's left edge."},
+        {"SlideRight", {K::ProgramWindow},
+         [](Args& a) { SlideRight(a.WindowAt(0)); return Nothing(); },
+         {"window"}, R::Nothing, "Slides one of the program's windows off the screen's right edge."},
     };
     return table;
 }

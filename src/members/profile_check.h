@@ -18,7 +18,8 @@ extern const Text kNoProfileMessage;  // "They dont have a profile =("
 // "< No Profile >" returned. When the "Member Profile" window shows, it and
 // the lookup window are closed, the profile text shown under "Profile" and
 // returned. Both boxes are modal, with the stop icon and an OK button
-// (style 16), and have no owner window. The empty text, with no box shown and
+// (style 16), and are given no owner window of their own: on Windows the
+// program's active window owns them, when it has one. The empty text, with no box shown and
 // the client's windows left as they are, when the menu, the lookup window or
 // the answer does not show within ClientWaitLimit.
 Text ProfileCheck(const Text& screenName);

@@ -42,6 +42,13 @@ Arg W(WindowPick pick) {
     return a;
 }
 
+Arg C(driver::Kind kind, WindowPick pick) {
+    Arg a;
+    a.kind = kind;
+    a.window = std::move(pick);
+    return a;
+}
+
 const char* ModeName(Mode mode) {
     switch (mode) {
         case Mode::Clean: return "clean";
@@ -77,7 +84,9 @@ std::string ArgumentProblem(const Call& call, const driver::Routine& routine) {
             return call.routine + ": argument " + std::to_string(i + 1) +
                    " is not of the routine's kind";
         }
-        if (call.args[i].kind == driver::Kind::Window && !call.args[i].window) {
+        if ((call.args[i].kind == driver::Kind::Window ||
+             driver::IsProgramControl(call.args[i].kind)) &&
+            !call.args[i].window) {
             return call.routine + ": argument " + std::to_string(i + 1) +
                    " picks no window";
         }
@@ -208,7 +217,9 @@ Outcome RunOnce(const Call& call, const driver::Routine& routine, Mode mode, int
                 v.text = arg.text;
                 v.number = arg.number;
                 v.flag = arg.flag;
-                if (arg.kind == driver::Kind::Window) v.window = arg.window(scene);
+                if (arg.kind == driver::Kind::Window || driver::IsProgramControl(arg.kind)) {
+                    v.window = arg.window(scene);
+                }
                 values.push_back(std::move(v));
             }
         } catch (const std::exception& e) {

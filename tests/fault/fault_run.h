@@ -56,6 +56,9 @@ Arg T(const Text& text);
 Arg N(std::int32_t number);
 Arg F(bool flag);
 Arg W(WindowPick pick);
+// One of the program's own controls (a list box, combo box or program
+// window kind), picked like a window.
+Arg C(driver::Kind kind, WindowPick pick);
 
 // A representative call: the routine's driver name, the client's named
 // fixture (simclient::NamedFixture; empty: "demo"), the arguments, and what

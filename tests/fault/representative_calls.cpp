@@ -6,7 +6,8 @@
 // An entry is {routine, fixture, arguments[, setup]}:
 //   {"IgnoreByName", "room23", {T(u"MEMBER20")}},
 //   {"GetText", "demo", {W(View)}, SayLines},
-// with T(text), N(number), F(flag) and W(window pick) for the arguments, of
+// with T(text), N(number), F(flag), W(window pick) and C(kind, pick) for a
+// program control (ProgramListBox, ProgramComboBox) for the arguments, of
 // the kinds the routine's driver entry names. A pick is a function of the
 // Scene (the desktop, the client, the program's form) giving the window;
 // the common ones are below. The setup runs before the call, with the wait
@@ -32,6 +33,46 @@ Hwnd Entry(Scene& s) { return s.client().EntryBox(); }
 Hwnd RoomList(Scene& s) { return s.client().RoomList(); }
 Hwnd MemberCheckBox(Scene& s) { return s.client().MemberCheckBox(); }
 Hwnd Form(Scene& s) { return s.form; }
+
+// The program's own list box and combo box, on its form.
+Hwnd ProgramListBox(Scene& s) {
+    return s.desk.CreateWindow(s.desk.ProgramPid(), "ListBox", "", s.form, sim::Behaviour::ListBox);
+}
+// A program list box, combo box or text box holding what is given, picked
+// when the scene is up.
+WindowPick ListHolding(std::vector<Ansi> items, bool combo = false) {
+    return [items, combo](Scene& s) {
+        const Hwnd list = s.desk.CreateWindow(s.desk.ProgramPid(), combo ? "ComboBox" : "ListBox",
+                                              "", s.form,
+                                              combo ? sim::Behaviour::ComboBox
+                                                    : sim::Behaviour::ListBox);
+        for (const Ansi& item : items) {
+            std::intptr_t ignored = 0;
+            s.desk.Send(list, combo ? msg::CB_ADDSTRING : msg::LB_ADDSTRING, 0,
+                        reinterpret_cast<std::intptr_t>(item.c_str()), &ignored, 1.0);
+        }
+        return list;
+    };
+}
+WindowPick TextBoxHolding(Ansi text) {
+    return [text](Scene& s) {
+        return s.desk.CreateWindow(s.desk.ProgramPid(), "Edit", text, s.form, sim::Behaviour::Edit);
+    };
+}
+
+// A program list box holding one item already.
+Hwnd ProgramListWithAnItem(Scene& s) {
+    const Hwnd list = ProgramListBox(s);
+    const Ansi item = "earlier item";
+    std::intptr_t ignored = 0;
+    s.desk.Send(list, msg::LB_ADDSTRING, 0, reinterpret_cast<std::intptr_t>(item.c_str()),
+                &ignored, 1.0);
+    return list;
+}
+Hwnd ProgramComboBox(Scene& s) {
+    return s.desk.CreateWindow(s.desk.ProgramPid(), "ComboBox", "", s.form,
+                               sim::Behaviour::ComboBox);
+}
 
 // The "OK" button of the client's "America Online" message box.
 Hwnd ClientBoxOk(Scene& s) {
@@ -139,8 +180,8 @@ const std::vector<Call>& RepresentativeCalls() {
         {"AnnounceRoomCount", "room23", {}},
         {"FindMemberWindow", "demo", {}, OpenMemberWindow},
         {"IgnoreByIndex", "demo", {N(2)}},
-        {"AddRoomToList", "room23", {F(false)}},
-        {"AddRoomToCombo", "room23", {F(true)}},
+        {"AddRoomToList", "room23", {C(driver::Kind::NewListBox, ProgramListBox), F(false)}},
+        {"AddRoomToCombo", "room23", {C(driver::Kind::NewComboBox, ProgramComboBox), F(true)}},
         {"IgnoreByName", "room23", {T(u"MEMBER20")}},
         {"ReadEntryName", "demo", {W(RoomList), N(2)}},
 
@@ -196,14 +237,14 @@ const std::vector<Call>& RepresentativeCalls() {
         {"OpenSavedMail", "mailbox", {N(3)}},
         {"DeleteMailFirstTab", "mailbox", {N(1)}},
         {"DeleteSavedMail", "mailbox", {N(2)}},
-        {"ListMailFirstTab", "mailbox", {T(u"earlier item")}},
-        {"ListMailSecondTab", "mailbox", {T(u"")}},
-        {"ListMailThirdTab", "mailbox", {T(u"")}},
-        {"ListSavedMail", "mailbox", {T(u"")}},
+        {"ListMailFirstTab", "mailbox", {C(driver::Kind::ListBox, ProgramListWithAnItem)}},
+        {"ListMailSecondTab", "mailbox", {C(driver::Kind::ListBox, ProgramListBox)}},
+        {"ListMailThirdTab", "mailbox", {C(driver::Kind::ListBox, ProgramListBox)}},
+        {"ListSavedMail", "mailbox", {C(driver::Kind::ListBox, ProgramListBox)}},
         {"DeleteMailMatching", "mailbox", {T(u"bob")}},
         {"DeleteMailNotMatching", "mailbox", {T(u"bob")}},
-        {"DeleteDuplicateMail", "mailbox", {W(Form), F(true)}},
-        {"DeleteDuplicateSavedMail", "mailbox", {W(Form), F(true)}},
+        {"DeleteDuplicateMail", "mailbox", {C(driver::Kind::ProgramWindow, Form), F(true)}},
+        {"DeleteDuplicateSavedMail", "mailbox", {C(driver::Kind::ProgramWindow, Form), F(true)}},
 
         // ---- The text toolkit, styling and chat art.
         {"ReplaceText", "demo", {T(u"a-b-c"), T(u"-"), T(u"+")}},
@@ -253,15 +294,17 @@ const std::vector<Call>& RepresentativeCalls() {
 
         // ---- Local files, INI settings, attributes, sounds and slides: the
         // program's own controls and the local disk, never the client.
-        {"SaveTextBox", "demo", {T(u"brb\r\nback soon"), T(u"C:\\away.txt")}},
-        {"LoadTextBox", "demo", {T(u"old"), T(u"C:\\away.txt")}, PutLocalFiles},
-        {"SaveListBox", "demo", {T(u"C:\\list.txt"), T(u"Bob\nAnn")}},
-        {"LoadListBox", "demo", {T(u"C:\\list.txt"), T(u"kept")}, PutLocalFiles},
-        {"SaveComboBox", "demo", {T(u"C:\\list.txt"), T(u"Bob\nAnn")}},
-        {"LoadComboBox", "demo", {T(u"C:\\list.txt"), T(u"")}, PutLocalFiles},
-        {"SaveListPairs", "demo", {T(u"C:\\pairs.txt"), T(u"Bob\nAnn\nZoe"), T(u"away\nhere")}},
-        {"LoadListPairs", "demo", {T(u"C:\\pairs.txt"), T(u""), T(u"")}, PutLocalFiles},
-        {"JoinListItems", "demo", {T(u"Bob\nAnn\nZoe")}},
+        {"SaveTextBox", "demo", {C(driver::Kind::TextBox, TextBoxHolding("brb\r\nback soon")), T(u"C:\\away.txt")}},
+        {"LoadTextBox", "demo", {C(driver::Kind::FilledTextBox, TextBoxHolding("old")), T(u"C:\\away.txt")}, PutLocalFiles},
+        {"SaveListBox", "demo", {T(u"C:\\list.txt"), C(driver::Kind::ListBox, ListHolding({"Bob", "Ann"}))}},
+        {"LoadListBox", "demo", {T(u"C:\\list.txt"), C(driver::Kind::ListBox, ListHolding({"kept"}))}, PutLocalFiles},
+        {"SaveComboBox", "demo", {T(u"C:\\list.txt"), C(driver::Kind::ComboBox, ListHolding({"Bob", "Ann"}, true))}},
+        {"LoadComboBox", "demo", {T(u"C:\\list.txt"), C(driver::Kind::ComboBox, ListHolding({}, true))}, PutLocalFiles},
+        {"SaveListPairs", "demo", {T(u"C:\\pairs.txt"), C(driver::Kind::ListBox, ListHolding({"Bob", "Ann", "Zoe"})),
+                                    C(driver::Kind::ListBox, ListHolding({"away", "here"}))}},
+        {"LoadListPairs", "demo", {T(u"C:\\pairs.txt"), C(driver::Kind::ListBox, ListHolding({})),
+                                    C(driver::Kind::ListBox, ListHolding({}))}, PutLocalFiles},
+        {"JoinListItems", "demo", {C(driver::Kind::ListBox, ListHolding({"Bob", "Ann", "Zoe"}))}},
         {"WriteIniValue", "demo", {T(u"Main"), T(u"Name"), T(u"Ann"), T(u"C:\\settings.ini")},
          PutLocalFiles},
         {"ReadIniValue", "demo", {T(u"main"), T(u"NAME"), T(u"C:\\settings.ini")}, PutLocalFiles},
@@ -273,10 +316,10 @@ const std::vector<Call>& RepresentativeCalls() {
         {"PlayWave", "demo", {T(u"C:\\ding.wav")}, PutLocalFiles},
         {"PlayMedia", "demo", {T(u"C:\\my song.mid")}, PutLocalFiles},
         {"StopMedia", "demo", {T(u"C:\\my song.mid")}, PutLocalFiles},
-        {"SlideDown", "demo", {W(Form)}},
-        {"SlideUp", "demo", {W(Form)}},
-        {"SlideLeft", "demo", {W(Form)}},
-        {"SlideRight", "demo", {W(Form)}},
+        {"SlideDown", "demo", {C(driver::Kind::ProgramWindow, Form)}},
+        {"SlideUp", "demo", {C(driver::Kind::ProgramWindow, Form)}},
+        {"SlideLeft", "demo", {C(driver::Kind::ProgramWindow, Form)}},
+        {"SlideRight", "demo", {C(driver::Kind::ProgramWindow, Form)}},
     };
     return calls;
 }

@@ -2,29 +2,14 @@
 // the simulated client.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver_support.h"
 
 namespace aol::driver {
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome Drive(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    Outcome o;
-    o.status = Main(args, out, err);
-    o.out = out.str();
-    o.err = err.str();
-    return o;
-}
 
 TEST(DriverImTest, EveryRoutineIsThereWithItsArgumentsInOrder) {
     struct Expected {

@@ -4,29 +4,14 @@
 // the counts printed once the program's box has closed.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver_support.h"
 
 namespace aol::driver {
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome Drive(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    Outcome o;
-    o.status = Main(args, out, err);
-    o.out = out.str();
-    o.err = err.str();
-    return o;
-}
 
 TEST(DriverMailTest, EveryMailRoutineIsThereWithItsArguments) {
     using K = Kind;
@@ -55,14 +40,14 @@ TEST(DriverMailTest, EveryMailRoutineIsThereWithItsArguments) {
         {"OpenSavedMail", {K::Number}},
         {"DeleteMailFirstTab", {K::Number}},
         {"DeleteSavedMail", {K::Number}},
-        {"ListMailFirstTab", {K::Text}},
-        {"ListMailSecondTab", {K::Text}},
-        {"ListMailThirdTab", {K::Text}},
-        {"ListSavedMail", {K::Text}},
+        {"ListMailFirstTab", {K::ListBox}},
+        {"ListMailSecondTab", {K::ListBox}},
+        {"ListMailThirdTab", {K::ListBox}},
+        {"ListSavedMail", {K::ListBox}},
         {"DeleteMailMatching", {K::Text}},
         {"DeleteMailNotMatching", {K::Text}},
-        {"DeleteDuplicateMail", {K::Window, K::Flag}},
-        {"DeleteDuplicateSavedMail", {K::Window, K::Flag}},
+        {"DeleteDuplicateMail", {K::ProgramWindow, K::Flag}},
+        {"DeleteDuplicateSavedMail", {K::ProgramWindow, K::Flag}},
     };
     for (const Entry& e : entries) {
         const Routine* routine = FindRoutine(e.name);

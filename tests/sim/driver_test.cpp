@@ -3,33 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "client/settings.h"
 #include "driver/driver.h"
+#include "driver_support.h"
 #include "platform/sim/desktop.h"
 #include "simclient/fixtures.h"
 #include "text/chat_art.h"
 
 namespace aol::driver {
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome Drive(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    Outcome o;
-    o.status = Main(args, out, err);
-    o.out = out.str();
-    o.err = err.str();
-    return o;
-}
 
 // What the demo room holds, from the fixture the driver starts by default.
 simclient::ChildSpec DemoRoom() {

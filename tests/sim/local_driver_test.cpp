@@ -2,11 +2,11 @@
 // routines added printed, and the window made for a slide of window 0.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver_support.h"
 #include "platform/codepage.h"
 #include "platform/sim/desktop.h"
 #include "platform/sim/file_system.h"
@@ -14,23 +14,9 @@
 namespace aol::driver {
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome Drive(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    Outcome o;
-    o.status = Main(args, out, err);
-    o.out = out.str();
-    o.err = err.str();
-    return o;
-}
-
-// One call of a routine's adapter on the desktop as it is (a run of the
-// driver's main function starts a fresh desktop, whose files are empty).
+// One call of a routine as the driver makes it, on the desktop as it is (a
+// run of the driver's main function starts a fresh desktop, whose files are
+// empty).
 std::string Call(const char* name, const std::vector<std::string>& arguments) {
     const Routine* routine = FindRoutine(name);
     EXPECT_NE(routine, nullptr) << name;
@@ -38,28 +24,29 @@ std::string Call(const char* name, const std::vector<std::string>& arguments) {
     std::vector<Value> values;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         Value v;
-        if (routine->kinds.at(i) == Kind::Window) {
+        if (routine->kinds.at(i) == Kind::ProgramWindow) {
             v.window = static_cast<Hwnd>(std::stoul(arguments[i]));
         } else {
             v.text = FromUtf8(arguments[i]);
         }
         values.push_back(v);
     }
-    Args args(std::move(values));
-    return FormatResult(routine->run(args), false);
+    return RunRoutine(*routine, std::move(values), false);
 }
 
 TEST(LocalDriverTest, EveryRoutineTakesOneArgumentPerParameter) {
+    // The program's controls are kinds of their own, each one argument on
+    // the command line: a text box's text, a list's items, a window handle.
     const std::vector<std::pair<std::string, std::vector<Kind>>> expected = {
-        {"SaveTextBox", {Kind::Text, Kind::Text}},
-        {"LoadTextBox", {Kind::Text, Kind::Text}},
-        {"SaveListBox", {Kind::Text, Kind::Text}},
-        {"LoadListBox", {Kind::Text, Kind::Text}},
-        {"SaveComboBox", {Kind::Text, Kind::Text}},
-        {"LoadComboBox", {Kind::Text, Kind::Text}},
-        {"SaveListPairs", {Kind::Text, Kind::Text, Kind::Text}},
-        {"LoadListPairs", {Kind::Text, Kind::Text, Kind::Text}},
-        {"JoinListItems", {Kind::Text}},
+        {"SaveTextBox", {Kind::TextBox, Kind::Text}},
+        {"LoadTextBox", {Kind::FilledTextBox, Kind::Text}},
+        {"SaveListBox", {Kind::Text, Kind::ListBox}},
+        {"LoadListBox", {Kind::Text, Kind::ListBox}},
+        {"SaveComboBox", {Kind::Text, Kind::ComboBox}},
+        {"LoadComboBox", {Kind::Text, Kind::ComboBox}},
+        {"SaveListPairs", {Kind::Text, Kind::ListBox, Kind::ListBox}},
+        {"LoadListPairs", {Kind::Text, Kind::ListBox, Kind::ListBox}},
+        {"JoinListItems", {Kind::ListBox}},
         {"WriteIniValue", {Kind::Text, Kind::Text, Kind::Text, Kind::Text}},
         {"ReadIniValue", {Kind::Text, Kind::Text, Kind::Text}},
         {"FileExists", {Kind::Text}},
@@ -70,15 +57,16 @@ TEST(LocalDriverTest, EveryRoutineTakesOneArgumentPerParameter) {
         {"PlayWave", {Kind::Text}},
         {"PlayMedia", {Kind::Text}},
         {"StopMedia", {Kind::Text}},
-        {"SlideDown", {Kind::Window}},
-        {"SlideUp", {Kind::Window}},
-        {"SlideLeft", {Kind::Window}},
-        {"SlideRight", {Kind::Window}},
+        {"SlideDown", {Kind::ProgramWindow}},
+        {"SlideUp", {Kind::ProgramWindow}},
+        {"SlideLeft", {Kind::ProgramWindow}},
+        {"SlideRight", {Kind::ProgramWindow}},
     };
     for (const auto& [name, kinds] : expected) {
         const Routine* routine = FindRoutine(name);
         ASSERT_NE(routine, nullptr) << name;
         EXPECT_EQ(routine->kinds, kinds) << name;
+        for (Kind kind : kinds) EXPECT_TRUE(OnCommandLine(kind)) << name;
     }
     EXPECT_EQ(LocalRoutines().size(), expected.size());
 }

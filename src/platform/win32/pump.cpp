@@ -49,7 +49,11 @@ int ShowMessageBox(Hwnd owner, const Text& text, const Text& caption,
                unsigned flags) {
     const Ansi textBytes = ToAnsi(text);
     const Ansi captionBytes = ToAnsi(caption);
-    return ::MessageBoxA(ToHwnd(owner), textBytes.c_str(), captionBytes.c_str(), flags);
+    // A routine's own box (owner 0) belongs to the program's active window,
+    // as a box the program showed itself would: the calling program's, when
+    // the library runs inside it as aolib.dll.
+    HWND ownerWindow = owner ? ToHwnd(owner) : ::GetActiveWindow();
+    return ::MessageBoxA(ownerWindow, textBytes.c_str(), captionBytes.c_str(), flags);
 }
 
 }  // namespace aol::plat

@@ -1,0 +1,119 @@
+// aolib.dll's side of every call: values in, the routine run through the
+// same adapter the command-line driver uses, the result out.
+#include "dll/runtime.h"
+
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+
+#include "platform/codepage.h"
+
+namespace aol::dll {
+
+using driver::Result;
+using driver::Value;
+
+Value TextIn(const char* text) {
+    Value v;
+    if (text) v.text = FromAnsi(Ansi(text));
+    return v;
+}
+
+Value NumberIn(int number) {
+    Value v;
+    v.number = number;
+    return v;
+}
+
+Value FlagIn(int flag) {
+    Value v;
+    v.flag = flag != 0;
+    return v;
+}
+
+Value WindowIn(std::uintptr_t window) {
+    Value v;
+    v.window = static_cast<Hwnd>(window);
+    return v;
+}
+
+std::vector<Value> WithNumbers(std::vector<Value> values, const int* numbers, int count) {
+    for (int i = 0; numbers && i < count; ++i) values.push_back(NumberIn(numbers[i]));
+    return values;
+}
+
+namespace {
+
+enum class Outcome { Ran, Invalid, Failed };
+
+// The routine's result, when it ran and gave one of the kind its entry names.
+Outcome Run(const char* name, std::vector<Value> values, Result::Type type, Result* result) {
+    try {
+        const driver::Routine* routine = driver::FindRoutine(name);
+        if (!routine) return Outcome::Failed;
+        const std::size_t fixed = routine->kinds.size();
+        if (routine->repeatsLast ? values.size() + 1 < fixed : values.size() != fixed) {
+            return Outcome::Failed;
+        }
+        driver::Args args(std::move(values));
+        *result = routine->run(args);
+        return result->type == type ? Outcome::Ran : Outcome::Failed;
+    } catch (const std::invalid_argument&) {
+        return Outcome::Invalid;
+    } catch (...) {
+        return Outcome::Failed;
+    }
+}
+
+}  // namespace
+
+void CallNothing(const char* name, std::vector<Value> values) {
+    Result result;
+    Run(name, std::move(values), Result::Type::None, &result);
+}
+
+int CallNumber(const char* name, std::vector<Value> values) {
+    Result result;
+    switch (Run(name, std::move(values), Result::Type::Number, &result)) {
+        case Outcome::Ran: return static_cast<int>(result.number);
+        case Outcome::Invalid: return -1;
+        case Outcome::Failed: break;
+    }
+    return 0;
+}
+
+int CallFlag(const char* name, std::vector<Value> values) {
+    Result result;
+    return Run(name, std::move(values), Result::Type::Flag, &result) == Outcome::Ran && result.flag
+               ? 1
+               : 0;
+}
+
+std::uintptr_t CallWindow(const char* name, std::vector<Value> values) {
+    Result result;
+    return Run(name, std::move(values), Result::Type::Number, &result) == Outcome::Ran
+               ? static_cast<std::uintptr_t>(static_cast<Hwnd>(result.number))
+               : 0;
+}
+
+int CopyOut(const Ansi& text, char* out, int outSize) {
+    if (out && outSize > 0) {
+        const std::size_t room = static_cast<std::size_t>(outSize) - 1;
+        const std::size_t n = text.size() < room ? text.size() : room;
+        std::memcpy(out, text.data(), n);
+        out[n] = '\0';
+    }
+    return static_cast<int>(text.size());
+}
+
+int CallText(const char* name, std::vector<Value> values, char* out, int outSize) {
+    Result result;
+    switch (Run(name, std::move(values), Result::Type::Text, &result)) {
+        case Outcome::Ran: return CopyOut(ToAnsi(result.text), out, outSize);
+        case Outcome::Invalid: CopyOut(Ansi(), out, outSize); return -1;
+        case Outcome::Failed: break;
+    }
+    return CopyOut(Ansi(), out, outSize);
+}
+
+}  // namespace aol::dll
