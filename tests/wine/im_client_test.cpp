@@ -22,6 +22,7 @@
 #ifdef AOL_SIMCLIENT_EXE
 #include "simclient/client.h"
 #include "simclient/control.h"
+#include "wine/fresh_aolsim.h"
 #endif
 
 namespace aol {
@@ -31,34 +32,16 @@ namespace {
 
 using wine_tests::WindowsPath;
 
-std::string Hex(const Ansi& bytes) { return simclient::HexBytes(bytes); }
+using wine_tests::Hex;
 
 const Text kSendCaption = u"Send Instant Message";
 const Text kBoxCaption = u"America Online";
 
 // A fresh aolsim.exe for each test: JoeSmith in "Town Square" with Bob, Ann
 // and ZoeQ, all signed on; anyone else is not.
-class ClientImTest : public ::testing::Test {
+class ClientImTest : public wine_tests::FreshAolSimTest {
 protected:
-    void SetUp() override {
-        log_ = simclient::FreshLogPath("aolsim_im");
-        process_ = simclient::StartAolSim(WindowsPath(AOL_SIMCLIENT_EXE),
-                                          "--fixture demo --log \"" + log_ + "\"");
-        ASSERT_TRUE(process_.running()) << "aolsim.exe did not start";
-        SetClientWaitLimit(5.0);
-    }
-
-    void TearDown() override {
-        SetClientWaitLimit(kDefaultClientWaitLimit);
-        simclient::StopAolSim(process_);
-        DeleteFileA(log_.c_str());
-    }
-
-    bool LogHas(const std::string& line) const { return simclient::LogHasLine(log_, line); }
-    std::string Log() const { return simclient::ReadWholeFile(log_); }
-    bool Control(const std::string& command) const {
-        return simclient::SendControl(process_, command);
-    }
+    void SetUp() override { StartWith("demo", "aolsim_im"); }
 
     static Hwnd FindBox() { return plat::FindTopWindow("#32770", &kBoxCaption); }
     static Hwnd FindSendWindow() {
@@ -69,9 +52,6 @@ protected:
     static bool AllClosed() {
         return WaitFor([] { return FindBox() == 0 && FindSendWindow() == 0; });
     }
-
-    std::string log_;
-    simclient::AolSimProcess process_;
 };
 
 TEST_F(ClientImTest, SendIMToAMemberSignedOnGoesOutAndTheClientClosesTheWindow) {

@@ -24,6 +24,7 @@
 #ifdef AOL_SIMCLIENT_EXE
 #include "simclient/client.h"
 #include "simclient/control.h"
+#include "wine/fresh_aolsim.h"
 #endif
 
 namespace aol {
@@ -33,51 +34,16 @@ namespace {
 
 using wine_tests::WindowsPath;
 
-std::string Hex(const Ansi& bytes) { return simclient::HexBytes(bytes); }
+using wine_tests::CountOf;
+using wine_tests::Hex;
 
-std::size_t CountOf(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
 
 // A fresh aolsim.exe with the mail fixture for each test: JoeSmith in "Town
 // Square", the mailbox and the saved-mail window behind the room; the
 // client knows no "Nobody Here".
-class ClientMailTest : public ::testing::Test {
+class ClientMailTest : public wine_tests::FreshAolSimTest {
 protected:
-    void SetUp() override { StartWith("mailbox"); }
-
-    void StartWith(const std::string& fixture) {
-        log_ = simclient::FreshLogPath("aolsim_mail");
-        process_ = simclient::StartAolSim(WindowsPath(AOL_SIMCLIENT_EXE),
-                                          "--fixture " + fixture + " --log \"" + log_ + "\"");
-        ASSERT_TRUE(process_.running()) << "aolsim.exe did not start";
-        SetClientWaitLimit(5.0);
-    }
-
-    void StopAndStart(const std::string& fixture) {
-        simclient::StopAolSim(process_);
-        DeleteFileA(log_.c_str());
-        StartWith(fixture);
-    }
-
-    void TearDown() override {
-        SetClientWaitLimit(kDefaultClientWaitLimit);
-        simclient::StopAolSim(process_);
-        DeleteFileA(log_.c_str());
-    }
-
-    bool LogHas(const std::string& line) const { return simclient::LogHasLine(log_, line); }
-    std::string Log() const { return simclient::ReadWholeFile(log_); }
-
-    // Lets the client catch up with what was posted to it.
-    void Settle() const {
-        LetMessagesRun();
-        simclient::SendControl(process_, "ping");
-        LetMessagesRun();
-    }
+    void SetUp() override { StartWith("mailbox", "aolsim_mail"); }
 
     Hwnd FindQuestionButton(const char* caption) const {
         const Text title = u"America Online";
@@ -90,9 +56,6 @@ protected:
         for (const char* p = caption; *p; ++p) text.push_back(static_cast<char16_t>(*p));
         return text;
     }
-
-    std::string log_;
-    simclient::AolSimProcess process_;
 };
 
 TEST_F(ClientMailTest, WriteMailFillsTheOtherProgramsWindowAndSends) {

@@ -21,6 +21,7 @@
 #ifdef AOL_SIMCLIENT_EXE
 #include "simclient/client.h"
 #include "simclient/control.h"
+#include "wine/fresh_aolsim.h"
 #endif
 
 namespace aol {
@@ -30,49 +31,16 @@ namespace {
 
 using wine_tests::WindowsPath;
 
-std::string Hex(const Ansi& bytes) { return simclient::HexBytes(bytes); }
+using wine_tests::CountOf;
+using wine_tests::Hex;
 
-
-std::size_t CountOf(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
-}
 
 // A fresh aolsim.exe for each test (the demo fixture: JoeSmith in "Town
 // Square" with Bob, Ann and ZoeQ; the closed rooms "Full House" and "Staff
 // Only"), so that rooms opened by one test do not meet the next.
-class ClientRosterTest : public ::testing::Test {
+class ClientRosterTest : public wine_tests::FreshAolSimTest {
 protected:
-    void SetUp() override {
-        log_ = simclient::FreshLogPath("aolsim_roster");
-        process_ = simclient::StartAolSim(WindowsPath(AOL_SIMCLIENT_EXE),
-                                          "--fixture demo --log \"" + log_ + "\"");
-        ASSERT_TRUE(process_.running()) << "aolsim.exe did not start";
-        SetClientWaitLimit(5.0);
-    }
-
-    void TearDown() override {
-        SetClientWaitLimit(kDefaultClientWaitLimit);
-        simclient::StopAolSim(process_);
-        DeleteFileA(log_.c_str());
-    }
-
-    // Waits until the log holds the line, or a few seconds pass.
-    bool LogHas(const std::string& line) const { return simclient::LogHasLine(log_, line); }
-    std::string Log() const { return simclient::ReadWholeFile(log_); }
-
-    // Lets the client catch up: a control command is handled after every
-    // message posted to it before.
-    void Settle() const {
-        LetMessagesRun();
-        simclient::SendControl(process_, "ping");
-        LetMessagesRun();
-    }
-
-    std::string log_;
-    simclient::AolSimProcess process_;
+    void SetUp() override { StartWith("demo", "aolsim_roster"); }
 };
 
 // A window of this program holding a real list box and a real combo box.
