@@ -143,6 +143,18 @@ protected:
                    5.0) != 0;
     }
 
+    // Moves the cursor and waits (2 s at most) until the system reads it
+    // back there: under Wine the move reaches the X server on its own time,
+    // and a pick that read the cursor before would put back the old place.
+    static void PlaceCursor(int x, int y) {
+        SetCursorPos(x, y);
+        WaitForWindow([&] {
+            POINT p{};
+            GetCursorPos(&p);
+            return p.x == x && p.y == y ? Hwnd(1) : Hwnd(0);
+        }, 2.0);
+    }
+
     static std::string log_;
     static simclient::AolSimProcess process_;
 };
@@ -160,7 +172,7 @@ TEST_F(MenusLookupsProcessTest, PostedKeysChooseEntriesOfTheRealPopUpMenus) {
                           {Icon3MenuDown2, "popup 3002"},
                           {Icon3MenuUpRight, "popup 3011"}};
     for (const Pick& pick : picks) {
-        SetCursorPos(111, 222);
+        PlaceCursor(111, 222);
         pick.run();
         POINT p{};
         GetCursorPos(&p);
@@ -176,7 +188,7 @@ TEST_F(MenusLookupsProcessTest, PostedKeysChooseEntriesOfTheRealPopUpMenus) {
 
 TEST_F(MenusLookupsProcessTest, NoMenuMeansFalseAtTheLimitWithTheCursorBack) {
     SetClientWaitLimit(1.0);
-    SetCursorPos(50, 60);
+    PlaceCursor(50, 60);
     const double began = plat::MonotonicSeconds();
     EXPECT_FALSE(ToolbarMenuPick(1, {40}));  // the first icon opens no menu
     const double took = plat::MonotonicSeconds() - began;
