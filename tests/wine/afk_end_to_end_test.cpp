@@ -30,6 +30,7 @@ namespace {
 #if defined(AOL_SIMCLIENT_EXE) && defined(AOL_AFK_EXE)
 
 using wine_tests::ChildProcess;
+using wine_tests::WindowsOf;
 using wine_tests::WindowsPath;
 
 // The lines as the client receives them (Windows-1252 bytes).
@@ -77,29 +78,6 @@ bool Eventually(const std::function<bool()>& condition, double seconds) {
         Sleep(20);
     }
     return true;
-}
-
-// Top-level windows of a class that belong to a process.
-struct WindowSearch {
-    DWORD pid;
-    const char* cls;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectWindow(HWND w, LPARAM p) {
-    auto* s = reinterpret_cast<WindowSearch*>(p);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(w, &owner);
-    char cls[64] = {};
-    GetClassNameA(w, cls, sizeof cls);
-    if (owner == s->pid && lstrcmpiA(cls, s->cls) == 0 && IsWindowVisible(w)) s->found.push_back(w);
-    return TRUE;
-}
-
-std::vector<HWND> WindowsOf(DWORD pid, const char* className) {
-    WindowSearch search{pid, className, {}};
-    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 std::string Caption(HWND w) {

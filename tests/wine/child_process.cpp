@@ -50,4 +50,30 @@ bool ChildProcess::Running() const {
            WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
 }
 
+namespace {
+
+struct WindowSearch {
+    DWORD pid;
+    const char* cls;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND w, LPARAM p) {
+    auto* s = reinterpret_cast<WindowSearch*>(p);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    char cls[64] = {};
+    GetClassNameA(w, cls, sizeof cls);
+    if (owner == s->pid && lstrcmpiA(cls, s->cls) == 0 && IsWindowVisible(w)) s->found.push_back(w);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> WindowsOf(DWORD pid, const char* className) {
+    WindowSearch search{pid, className, {}};
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 }  // namespace aol::wine_tests

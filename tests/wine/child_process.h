@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 #include "platform/win32/win32.h"
@@ -47,5 +48,9 @@ Hwnd WaitForWindow(Look look, double seconds) {
         Sleep(10);
     }
 }
+
+// The visible top-level windows of a class that belong to a process, in the
+// window manager's order.
+std::vector<HWND> WindowsOf(DWORD pid, const char* className);
 
 }  // namespace aol::wine_tests

@@ -54,6 +54,7 @@
 namespace aol::wine_fault {
 namespace {
 
+using wine_tests::WindowsOf;
 using wine_tests::WindowsPath;
 
 // aolsim.exe's fixture for every round: the demo's room, with the mailbox
@@ -107,28 +108,6 @@ std::string Quote(const std::string& arg) {
     }
     out.append(2 * backslashes, '\\');
     return out + "\"";
-}
-
-struct Search {
-    DWORD pid;
-    const char* cls;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK Collect(HWND w, LPARAM p) {
-    auto* s = reinterpret_cast<Search*>(p);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(w, &owner);
-    char cls[64] = {};
-    GetClassNameA(w, cls, sizeof cls);
-    if (owner == s->pid && lstrcmpiA(cls, s->cls) == 0 && IsWindowVisible(w)) s->found.push_back(w);
-    return TRUE;
-}
-
-std::vector<HWND> WindowsOf(DWORD pid, const char* cls) {
-    Search s{pid, cls, {}};
-    EnumWindows(Collect, reinterpret_cast<LPARAM>(&s));
-    return s.found;
 }
 
 struct DriverRun {
