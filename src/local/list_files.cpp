@@ -161,12 +161,28 @@ private:
     bool ended_ = false;
 };
 
+// An item as a field that the loaders give back as it is: an ordinary item
+// as it is; one the plain form would split or cut (a comma, a line end, a
+// space or a double quotation mark at its start) inside double quotation
+// marks. A quoted field cannot hold the mark itself: such an item leaves its
+// marks out, and so still comes back as one item in its place.
+Text AsField(const Text& item) {
+    const bool plain = item.find_first_of(u",\r\n") == Text::npos &&
+                       (item.empty() || (item[0] != u' ' && item[0] != u'"'));
+    if (plain) return item;
+    Text field = u"\"";
+    for (char16_t c : item)
+        if (c != u'"') field.push_back(c);
+    field.push_back(u'"');
+    return field;
+}
+
 void SaveItems(const Text& path, Hwnd control, const Control& kind) {
     FileWriter file(path);
     const std::int32_t count = ItemCount(control, kind);
     for (std::int32_t i = 0; i < count; ++i) {
         Text item;
-        if (ItemAt(control, kind, i, &item)) file.Line(item);
+        if (ItemAt(control, kind, i, &item)) file.Line(AsField(item));
     }
 }
 
@@ -209,7 +225,7 @@ void SaveListPairs(const Text& path, Hwnd firstList, Hwnd secondList) {
         Text first, second;
         if (!ItemAt(firstList, kListBox, i, &first)) continue;
         ItemAt(secondList, kListBox, i, &second);  // none: the empty text
-        file.Line(first + u"*" + second);
+        file.Line(AsField(first + u"*" + second));
     }
 }
 
