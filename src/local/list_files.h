@@ -48,9 +48,11 @@ void LoadTextBox(Hwnd textBox, const Text& path);
 // Writes every item, in list order, each followed by CR LF; an item that
 // needs them inside double quotation marks (see above).
 void SaveListBox(const Text& path, Hwnd listBox);
-// Adds every field of the file as an item at the end of the list, letting
-// the program's pending window messages run once per field. Items already in
-// the list stay.
+// Adds every field of the file as an item at the end of the list. Items
+// already in the list stay. The program's pending window messages run at
+// the first field and then at least every loading::kMessagesEvery seconds
+// of loading (timed on the system's clock), so the window answers while a
+// long file loads; a run per field would cost most of the load's time.
 void LoadListBox(const Text& path, Hwnd listBox);
 void SaveComboBox(const Text& path, Hwnd comboBox);
 void LoadComboBox(const Text& path, Hwnd comboBox);
@@ -65,6 +67,15 @@ void SaveListPairs(const Text& path, Hwnd firstList, Hwnd secondList);
 // of the second. A field without "*" goes whole to the first list and the
 // empty text to the second, so the two lists stay side by side.
 void LoadListPairs(const Text& path, Hwnd firstList, Hwnd secondList);
+
+// How often the loaders let the program's pending messages run, and the
+// loaders with another spacing (0: once per field, as they first did), for
+// the benchmark that sets the two side by side.
+namespace loading {
+constexpr double kMessagesEvery = 0.005;
+void LoadListBoxSpaced(const Text& path, Hwnd listBox, double every);
+void LoadListPairsSpaced(const Text& path, Hwnd firstList, Hwnd secondList, double every);
+}  // namespace loading
 
 // "(a), (b), (c)" for the items a, b and c; the empty text when the first
 // item is empty or the list has none.

@@ -7,10 +7,14 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
+#include <algorithm>
 
+#include "local/list_files.h"
 #include "local/slides.h"
 #include "local/sounds.h"
 #include "platform/codepage.h"
+#include "platform/platform.h"
 #include "platform/win32/win32.h"
 
 namespace aol {
@@ -189,6 +193,60 @@ TEST_F(RealSlide, AMinimizedWindowsSlideEnds) {
     watchdog.join();
     EXPECT_LT(plat::MonotonicSeconds() - before, 25.0);
     EXPECT_TRUE(IsWindow(window_)) << "the slide ended by itself, not by the watchdog";
+}
+
+// A long file loading into a real list box: another thread's messages to
+// the list are answered while the load goes on (its item count read again
+// and again, growing), not only once it has ended.
+TEST(LocalLoad, TheWindowAnswersWhileALongFileLoads) {
+    const std::string path =
+        TempFolder() + "aol local load " + std::to_string(GetCurrentProcessId()) + ".txt";
+    std::string bytes;
+    constexpr int kItems = 40000;
+    for (int i = 0; i < kItems; ++i) bytes += "member " + std::to_string(i) + "\r\n";
+    {
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+        ASSERT_EQ(written, bytes.size());
+    }
+    HWND holder = CreateWindowExA(0, "STATIC", "load test", WS_OVERLAPPED, 0, 0, 200, 200,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VSCROLL, 0, 0, 150, 150, holder,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(list, nullptr);
+
+    std::atomic<bool> done{false};
+    std::atomic<bool> finished{false};
+    std::vector<LRESULT> counts;  // answers that came while the load went on
+    std::thread asker([&] {
+        while (!done) {
+            DWORD_PTR count = 0;
+            if (SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 10000, &count) &&
+                !done) {
+                counts.push_back(static_cast<LRESULT>(count));
+            }
+        }
+        finished = true;
+    });
+    LoadListBox(FromAnsi(path), FromHwnd(list));
+    done = true;
+    while (!finished) plat::DoEvents();
+    asker.join();
+
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), kItems);
+    int during = 0;
+    LRESULT last = 0;
+    for (LRESULT count : counts) {
+        if (count > last && count < kItems) ++during;
+        last = std::max(last, count);
+    }
+    EXPECT_GE(during, 3) << "answers with the list part-filled: " << counts.size();
+    DestroyWindow(holder);
+    DeleteFileA(path.c_str());
 }
 
 }  // namespace
