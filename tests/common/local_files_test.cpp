@@ -168,6 +168,20 @@ TEST_F(ListFilesTest, EveryItemComesBackAsOneItemInItsPlace) {
     }
 }
 
+// A file named with a character outside the ANSI code page is that file:
+// on Windows it is written and read under its own name (not "?list.txt",
+// which names no file there); where the file system cannot hold the name,
+// nothing is written and nothing loaded, and no neighbour is touched.
+TEST_F(ListFilesTest, FilesAreNamedExactly) {
+    PutBytes(Path(u"Alist.txt"), "neighbour\r\n");
+    const Text path = Path(u"\u03A9list.txt");
+    SaveListBox(path, NewList(Control::ListBox, {u"a", u"b"}));
+    Hwnd list = NewControl(Control::ListBox);
+    LoadListBox(path, list);
+    EXPECT_EQ(Items(list), CanName(path) ? (List{u"a", u"b"}) : List{});
+    EXPECT_EQ(Bytes(Path(u"Alist.txt")).value_or(""), "neighbour\r\n");
+}
+
 TEST_F(ListFilesTest, LoadingAddsAfterTheItemsAlreadyThere) {
     const Text path = Path(u"more.txt");
     PutBytes(path, "b\r\nc\r\n");
