@@ -1,19 +1,25 @@
 // List files with 40,000 items: the time SaveListBox takes to write a list
 // box of 40,000 items to its file and LoadListBox to read the file back into
 // an empty list box, and the same for a pair of lists (SaveListPairs,
-// LoadListPairs). For scale, the time the list box itself takes to be given
-// 40,000 items, and 40,000 runs of the program's pending messages (the
-// loaders run them once per field).
+// LoadListPairs). The loaders are timed two ways side by side: with the
+// program's pending messages run once per field (as they first did), and as
+// they are, every 5 ms of loading; on Windows with the longest time the
+// program's window went without its messages running during the load (the
+// longest wait of another thread's message to it, sent all the while).
+// For scale, the time the list box itself takes to be given 40,000 items,
+// and 40,000 runs of the program's pending messages.
 //
 // On Windows (run it under Wine: scripts/bench build/win) the lists are real
 // LISTBOX controls of the benchmark's own and the file is on the disk, in
 // the temporary folder. Natively they are simulated controls and a file of
 // the simulated desktop: the figures are the library's own processing cost.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "local/list_files.h"
@@ -58,7 +64,7 @@ Figures Time(const std::function<void()>& prepare, const std::function<void()>& 
 }
 
 void Print(const char* what, const Figures& f) {
-    std::printf("%-44s best %8.1f ms   mean %8.1f ms   worst %8.1f ms\n", what, f.best, f.mean,
+    std::printf("%-50s best %8.1f ms   mean %8.1f ms   worst %8.1f ms\n", what, f.best, f.mean,
                 f.worst);
 }
 
@@ -93,6 +99,35 @@ long FileSize(const Text& path) {
     return static_cast<long>(data.nFileSizeLow);
 }
 void Remove(const Text& path) { DeleteFileA(aol::ToAnsi(path).c_str()); }
+
+// The longest a message sent from another thread to the benchmark's window
+// waits for its answer while work runs, in ms: the longest stretch in which
+// the window's messages did not run (another thread's message is answered
+// only when the window's thread looks at its messages). The other thread
+// sends one message after another the whole time.
+double LongestGap(const std::function<void()>& work) {
+    std::atomic<bool> done{false};
+    std::atomic<bool> started{false};
+    std::atomic<bool> finished{false};
+    double longest = 0;
+    std::thread asker([&] {
+        while (!done) {
+            const double before = aol::plat::MonotonicSeconds();
+            DWORD_PTR answer = 0;
+            SendMessageTimeoutW(holder, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer);
+            const double waited = aol::plat::MonotonicSeconds() - before;
+            if (started && !done) longest = std::max(longest, waited);
+            started = true;
+        }
+        finished = true;
+    });
+    while (!started) aol::plat::DoEvents();
+    work();
+    done = true;
+    while (!finished) aol::plat::DoEvents();  // the thread's last message
+    asker.join();
+    return longest * 1000;
+}
 #else
 aol::sim::Desktop& Desk() { return aol::sim::Desktop::Current(); }
 Hwnd NewList() {
@@ -113,6 +148,17 @@ long FileSize(const Text& path) {
 }
 void Remove(const Text& path) { Desk().Files().Remove(aol::ToAnsi(path)); }
 #endif
+
+// Prints the longest stretch without a run of messages, where it can be
+// measured (on Windows; the simulated clock does not move while loading).
+void PrintGap(const std::function<void()>& work) {
+#ifdef _WIN32
+    std::printf("  longest stretch without the window's messages running: %.1f ms\n",
+                LongestGap(work));
+#else
+    (void)work;
+#endif
+}
 
 }  // namespace
 
@@ -147,20 +193,38 @@ int main() {
 
     Print("SaveListBox, 40,000 items", Time([] {}, [&] { aol::SaveListBox(file, full); }));
     std::printf("  file of %ld bytes\n", FileSize(file));
-    Print("LoadListBox, 40,000 items", Time([&] { Empty(target); }, [&] {
-              aol::LoadListBox(file, target);
-          }));
+    const auto loadListBy = [&](double every) {
+        return [&, every] { aol::loading::LoadListBoxSpaced(file, target, every); };
+    };
+    const auto emptyTarget = [&] { Empty(target); };
+    Print("LoadListBox, 40,000 items, messages per field", Time(emptyTarget, loadListBy(0)));
     std::printf("  %ld items loaded\n", Count(target));
+    Empty(target);
+    PrintGap(loadListBy(0));
+    Print("LoadListBox, 40,000 items, messages every 5 ms",
+          Time(emptyTarget, [&] { aol::LoadListBox(file, target); }));
+    std::printf("  %ld items loaded\n", Count(target));
+    Empty(target);
+    PrintGap([&] { aol::LoadListBox(file, target); });
 
     Print("SaveListPairs, 40,000 pairs", Time([] {}, [&] {
               aol::SaveListPairs(file, full, second);
           }));
     std::printf("  file of %ld bytes\n", FileSize(file));
-    Print("LoadListPairs, 40,000 pairs", Time([&] {
-              Empty(target);
-              Empty(targetSecond);
-          }, [&] { aol::LoadListPairs(file, target, targetSecond); }));
+    const auto emptyBoth = [&] {
+        Empty(target);
+        Empty(targetSecond);
+    };
+    Print("LoadListPairs, 40,000 pairs, messages per field", Time(emptyBoth, [&] {
+              aol::loading::LoadListPairsSpaced(file, target, targetSecond, 0);
+          }));
     std::printf("  %ld and %ld items loaded\n", Count(target), Count(targetSecond));
+    Print("LoadListPairs, 40,000 pairs, messages every 5 ms", Time(emptyBoth, [&] {
+              aol::LoadListPairs(file, target, targetSecond);
+          }));
+    std::printf("  %ld and %ld items loaded\n", Count(target), Count(targetSecond));
+    emptyBoth();
+    PrintGap([&] { aol::LoadListPairs(file, target, targetSecond); });
 
     Remove(file);
     return 0;

@@ -484,7 +484,7 @@ void AOLIB_CALL LoadListPairs(const char* path, HWND firstList, HWND secondList)
 /* Joins a list box's items into one line: (a), (b), (c). */
 int AOLIB_CALL JoinListItems(HWND listBox, char* out, int outSize);
 
-/* Sets a key of a section of an INI file to a value. */
+/* Sets a key of a section of an INI file to a value (refused, unwritten, where the file cannot hold it). */
 void AOLIB_CALL WriteIniValue(const char* section, const char* key, const char* value, const char* file);
 
 /* Reads the value of a key of a section of an INI file. */

@@ -8,6 +8,8 @@
 // driver makes the controls for the call and prints what the routine put
 // into them. In aolib.dll they are the caller's own.
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "driver/driver.h"
 #include "local/file_attributes.h"
@@ -66,11 +68,16 @@ const std::vector<Routine>& LocalRoutines() {
         // INI settings.
         {"WriteIniValue", {K::Text, K::Text, K::Text, K::Text},
          [](Args& a) {
+             // What the file cannot hold is not written, and the caller is
+             // told why (the driver: one line, status 2).
+             const std::string why = IniRefusal(a.TextAt(0), a.TextAt(1), a.TextAt(2), a.TextAt(3));
+             if (!why.empty()) throw std::invalid_argument(why + "; nothing written");
              WriteIniValue(a.TextAt(0), a.TextAt(1), a.TextAt(2), a.TextAt(3));
              return Nothing();
          },
          {"section", "key", "value", "file"}, R::Nothing,
-         "Sets a key of a section of an INI file to a value."},
+         "Sets a key of a section of an INI file to a value (refused, unwritten, where the file "
+         "cannot hold it)."},
         {"ReadIniValue", {K::Text, K::Text, K::Text},
          [](Args& a) { return TextResult(ReadIniValue(a.TextAt(0), a.TextAt(1), a.TextAt(2))); },
          {"section", "key", "file"}, R::Text,

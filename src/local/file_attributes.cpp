@@ -7,9 +7,11 @@
 namespace aol {
 namespace {
 
-// The file the search finds for the path: the path's folder part and the
-// name found (so a pattern names the file it matched).
+// The one file the path names, when the search finds it: the path's folder
+// part and the name found (the name as the folder has it). Nothing for a
+// pattern.
 std::optional<Text> FoundFile(const Text& path) {
+    if (IsFilePattern(path)) return std::nullopt;
     const Text name = plat::FindPlainFile(path);
     if (name.empty()) return std::nullopt;
     const std::size_t cut = path.find_last_of(u"\\/:");
@@ -21,6 +23,11 @@ void SetExactly(const Text& path, std::uint32_t bits) {
 }
 
 }  // namespace
+
+bool IsFilePattern(const Text& path) {
+    const std::size_t cut = path.find_last_of(u"\\/:");
+    return path.find_first_of(u"*?", cut == Text::npos ? 0 : cut + 1) != Text::npos;
+}
 
 bool SearchFinds(const Text& path) { return !plat::FindPlainFile(path).empty(); }
 

@@ -1,14 +1,68 @@
 #include "local/ini_settings.h"
 
+#include "platform/codepage.h"
 #include "platform/platform.h"
 
 namespace aol {
+namespace {
+
+Text UpperCase(Text key) {
+    for (char16_t& c : key) c = plat::UpperChar(c);
+    return key;
+}
+
+bool HoldsLineBreak(const Text& text) { return text.find_first_of(u"\r\n") != Text::npos; }
+bool HoldsZero(const Text& text) { return text.find(u'\0') != Text::npos; }
+
+// The first character that is not a space or a tab, or 0.
+char16_t FirstNonBlank(const Text& text) {
+    for (char16_t c : text)
+        if (c != u' ' && c != u'\t') return c;
+    return 0;
+}
+
+// Why one of the four texts cannot be written as it is; empty when it can.
+std::string CommonRefusal(const char* what, const Text& text) {
+    if (HoldsLineBreak(text))
+        return std::string("the ") + what + " holds a line break, which an INI file cannot hold";
+    if (HoldsZero(text))
+        return std::string("the ") + what + " holds character 0, which an INI file cannot hold";
+    if (!AnsiCanHold(text))
+        return std::string("the ") + what +
+               " holds a character the ANSI code page (Windows-1252) cannot hold";
+    return std::string();
+}
+
+// The value in the form the profile routines give back whole.
+Text StoredForm(const Text& value) {
+    if (value.empty()) return value;
+    const bool edge = value.front() <= u' ' || value.back() <= u' ';
+    const bool quoted = value.size() >= 2 && value.front() == value.back() &&
+                        (value.front() == u'"' || value.front() == u'\'');
+    return edge || quoted ? u"\"" + value + u"\"" : value;
+}
+
+}  // namespace
+
+std::string IniRefusal(const Text& section, const Text& key, const Text& value,
+                       const Text& file) {
+    std::string why = CommonRefusal("section name", section);
+    if (why.empty() && section.find_first_of(u"[]") != Text::npos)
+        why = "the section name holds \"[\" or \"]\", which frame a section heading";
+    if (why.empty()) why = CommonRefusal("key", UpperCase(key));
+    if (why.empty() && key.find(u'=') != Text::npos)
+        why = "the key holds \"=\", which ends a key in an INI file";
+    if (why.empty() && FirstNonBlank(key) == u'[')
+        why = "the key begins with \"[\", which would make its line a section heading";
+    if (why.empty()) why = CommonRefusal("value", value);
+    if (why.empty()) why = CommonRefusal("file name", file);
+    return why;
+}
 
 void WriteIniValue(const Text& section, const Text& key, const Text& value,
                    const Text& file) {
-    Text upper = key;
-    for (char16_t& c : upper) c = plat::UpperChar(c);
-    plat::WriteIniString(section, upper, value, file);
+    if (!IniRefusal(section, key, value, file).empty()) return;
+    plat::WriteIniString(section, UpperCase(key), StoredForm(value), file);
 }
 
 Text ReadIniValue(const Text& section, Text& key, const Text& file) {

@@ -161,21 +161,72 @@ private:
     bool ended_ = false;
 };
 
+// An item as a field that the loaders give back as it is: an ordinary item
+// as it is; one the plain form would split or cut (a comma, a line end, a
+// space or a double quotation mark at its start) inside double quotation
+// marks. A quoted field cannot hold the mark itself: such an item leaves its
+// marks out, and so still comes back as one item in its place.
+Text AsField(const Text& item) {
+    const bool plain = item.find_first_of(u",\r\n") == Text::npos &&
+                       (item.empty() || (item[0] != u' ' && item[0] != u'"'));
+    if (plain) return item;
+    Text field = u"\"";
+    for (char16_t c : item)
+        if (c != u'"') field.push_back(c);
+    field.push_back(u'"');
+    return field;
+}
+
+// The program's pending messages run while a file loads: at its first
+// field, and then at the first field after `every` seconds of loading since
+// the last run ended, so the window keeps answering at a small part of the
+// cost of a run per field. Every 0: once per field.
+class MessageRuns {
+public:
+    explicit MessageRuns(double every) : every_(every) {}
+    void AtField() {
+        if (every_ > 0 && ran_ && plat::MonotonicSeconds() - last_ < every_) return;
+        plat::DoEvents();
+        ran_ = true;
+        if (every_ > 0) last_ = plat::MonotonicSeconds();
+    }
+
+private:
+    double every_;
+    bool ran_ = false;
+    double last_ = 0;
+};
+
 void SaveItems(const Text& path, Hwnd control, const Control& kind) {
     FileWriter file(path);
     const std::int32_t count = ItemCount(control, kind);
     for (std::int32_t i = 0; i < count; ++i) {
         Text item;
-        if (ItemAt(control, kind, i, &item)) file.Line(item);
+        if (ItemAt(control, kind, i, &item)) file.Line(AsField(item));
     }
 }
 
-void LoadItems(const Text& path, Hwnd control, const Control& kind) {
+void LoadItems(const Text& path, Hwnd control, const Control& kind, double every) {
     FileReader file(path);
+    MessageRuns runs(every);
     while (!file.AtEnd()) {
         const Text item = FromAnsi(file.Field());
-        plat::DoEvents();
+        runs.AtField();
         AddItem(control, kind, item);
+    }
+}
+
+void LoadPairs(const Text& path, Hwnd firstList, Hwnd secondList, double every) {
+    FileReader file(path);
+    MessageRuns runs(every);
+    while (!file.AtEnd()) {
+        const Text field = FromAnsi(file.Field());
+        const std::size_t star = field.find(u'*');
+        const Text first = star == Text::npos ? field : field.substr(0, star);
+        const Text second = star == Text::npos ? Text() : field.substr(star + 1);
+        runs.AtField();
+        AddItem(firstList, kListBox, first);
+        AddItem(secondList, kListBox, second);
     }
 }
 
@@ -198,9 +249,13 @@ void LoadTextBox(Hwnd textBox, const Text& path) {
 }
 
 void SaveListBox(const Text& path, Hwnd listBox) { SaveItems(path, listBox, kListBox); }
-void LoadListBox(const Text& path, Hwnd listBox) { LoadItems(path, listBox, kListBox); }
+void LoadListBox(const Text& path, Hwnd listBox) {
+    LoadItems(path, listBox, kListBox, loading::kMessagesEvery);
+}
 void SaveComboBox(const Text& path, Hwnd comboBox) { SaveItems(path, comboBox, kComboBox); }
-void LoadComboBox(const Text& path, Hwnd comboBox) { LoadItems(path, comboBox, kComboBox); }
+void LoadComboBox(const Text& path, Hwnd comboBox) {
+    LoadItems(path, comboBox, kComboBox, loading::kMessagesEvery);
+}
 
 void SaveListPairs(const Text& path, Hwnd firstList, Hwnd secondList) {
     FileWriter file(path);
@@ -209,22 +264,22 @@ void SaveListPairs(const Text& path, Hwnd firstList, Hwnd secondList) {
         Text first, second;
         if (!ItemAt(firstList, kListBox, i, &first)) continue;
         ItemAt(secondList, kListBox, i, &second);  // none: the empty text
-        file.Line(first + u"*" + second);
+        file.Line(AsField(first + u"*" + second));
     }
 }
 
 void LoadListPairs(const Text& path, Hwnd firstList, Hwnd secondList) {
-    FileReader file(path);
-    while (!file.AtEnd()) {
-        const Text field = FromAnsi(file.Field());
-        const std::size_t star = field.find(u'*');
-        const Text first = star == Text::npos ? field : field.substr(0, star);
-        const Text second = star == Text::npos ? Text() : field.substr(star + 1);
-        plat::DoEvents();
-        AddItem(firstList, kListBox, first);
-        AddItem(secondList, kListBox, second);
-    }
+    LoadPairs(path, firstList, secondList, loading::kMessagesEvery);
 }
+
+namespace loading {
+void LoadListBoxSpaced(const Text& path, Hwnd listBox, double every) {
+    LoadItems(path, listBox, kListBox, every);
+}
+void LoadListPairsSpaced(const Text& path, Hwnd firstList, Hwnd secondList, double every) {
+    LoadPairs(path, firstList, secondList, every);
+}
+}  // namespace loading
 
 Text JoinListItems(Hwnd listBox) {
     Text item;

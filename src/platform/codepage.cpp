@@ -30,6 +30,12 @@ char16_t AnsiByteToChar(unsigned char byte) {
     return byte;
 }
 
+bool AnsiCanHold(const Text& text) {
+    for (char16_t c : text)
+        if (ByteOf(c) < 0) return false;
+    return true;
+}
+
 Ansi ToAnsi(const Text& text) {
     Ansi out;
     out.reserve(text.size());

@@ -14,6 +14,9 @@ namespace aol {
 Ansi ToAnsi(const Text& text);
 Text FromAnsi(const Ansi& bytes);
 char16_t AnsiByteToChar(unsigned char byte);
+// Whether every character of the text has a byte of its own in
+// Windows-1252, so that ToAnsi gives it back exactly (no "?" for another).
+bool AnsiCanHold(const Text& text);
 
 // UTF-8 helpers for the command-line driver, the demo and tests.
 Text FromUtf8(const std::string& utf8);

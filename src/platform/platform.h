@@ -178,7 +178,10 @@ bool WriteIniString(const Text& section, const Text& key,
 
 // ---- Files ----------------------------------------------------------------
 // Paths in the platform's form (on Windows: absolute, or relative to the
-// current folder), handed over in the ANSI code page.
+// current folder), handed over so that they name exactly the file the text
+// names: on Windows in the wide form; on the simulated desktop, whose names
+// are in the ANSI code page, a path with a character that page cannot hold
+// names nothing. A path holding character 0 names nothing on either.
 
 // A directory search with the default attributes: the name (without its
 // folder) of the first plain file that the path matches, the wildcards * and

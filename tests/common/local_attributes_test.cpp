@@ -3,9 +3,12 @@
 // system natively.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/local_support.h"
 #include "local/file_attributes.h"
 #include "local/sounds.h"
+#include "platform/codepage.h"
 #include "platform/platform.h"
 
 namespace aol {
@@ -77,19 +80,60 @@ TEST_F(AttributesTest, FoldersAreNotFilesAndPatternsFindAnyMatchingFile) {
     EXPECT_FALSE(FileExists(folder + u"\\"));
     EXPECT_FALSE(FileExists(Path(u"m*"))) << "a pattern that matches only a folder";
 
-    // A pattern's attributes and setters are those of the file it matched.
-    EXPECT_EQ(GetAttributes(folder + u"\\*.txt"), 32);
-    SetReadOnly(folder + u"\\s*");
-    EXPECT_EQ(RawAttributes(folder + u"\\song one.txt"), AsShown(1));
-    SetHidden(folder + u"\\*.txt");
-    EXPECT_FALSE(FileExists(folder + u"\\*.txt")) << "a hidden file does not match";
-    EXPECT_EQ(RawAttributes(folder + u"\\song one.txt"), AsShown(2));
+    // A pattern names no one file: GetAttributes and the setters act on
+    // nothing for it, however many files match.
+    const Text song = folder + u"\\song one.txt";
+    PutBytes(folder + u"\\song two.txt", "x");
+    for (const Text& pattern : {folder + u"\\*.txt", folder + u"\\s*", folder + u"\\song?one.txt",
+                                folder + u"\\song one.tx?"}) {
+        SCOPED_TRACE(ToUtf8(pattern));
+        EXPECT_TRUE(FileExists(pattern));
+        EXPECT_EQ(GetAttributes(pattern), 0);
+        SetReadOnly(pattern);
+        SetHidden(pattern);
+        EXPECT_EQ(RawAttributes(song), 32);
+        EXPECT_EQ(RawAttributes(folder + u"\\song two.txt"), 32);
+    }
+    SetHidden(song);
+    EXPECT_EQ(RawAttributes(song), AsShown(2)) << "named whole, the file is acted on";
+    EXPECT_EQ(RawAttributes(folder + u"\\song two.txt"), 32);
+}
 
-    // Nothing found: nothing set.
-    const Text plain = Path(u"plain.txt");
-    PutBytes(plain, "x");
-    SetReadOnly(Path(u"nothing*.txt"));
-    EXPECT_EQ(RawAttributes(plain), 32);
+// Neighbours whose names differ from the one named only in a character
+// outside the ANSI code page (which, sent in that page, would become "?"
+// and match them) are never touched. Where the file system can hold the
+// name (Windows, under Wine) the named file alone is acted on; where it
+// cannot (the simulated desktop) nothing is.
+TEST_F(AttributesTest, OnlyTheFileNamedIsActedOnWhateverItsName) {
+    const std::vector<Text> neighbours = {u"Amega.txt", u"Bmega.txt"};
+    for (const Text& named : {Text(u"\u03A9mega.txt"), Text(u"\u2603mega.txt"),
+                              Text(u"\u00C5mega.txt"), Text(u"Amega\0.txt", 10)}) {
+        SCOPED_TRACE(ToUtf8(named));
+        const Text file = Path(named);
+        const bool held = CanName(named) && named.find(u'\0') == Text::npos;
+        for (const Text& n : neighbours) PutBytes(Path(n), "x");
+        if (held) PutBytes(file, "x");
+
+        EXPECT_EQ(FileExists(file), held);
+        EXPECT_EQ(GetAttributes(file), held ? 32 : 0);
+        SetHidden(file);
+        SetReadOnly(file);
+        EXPECT_EQ(RawAttributes(Path(u"Amega.txt")), 32);
+        EXPECT_EQ(RawAttributes(Path(u"Bmega.txt")), 32);
+        if (held) {
+            EXPECT_EQ(RawAttributes(file), AsShown(2)) << "hidden; then no longer found";
+            SetRawAttributes(file, 0);
+            SetReadOnly(file);
+            EXPECT_EQ(RawAttributes(file), AsShown(1));
+            SetNormal(file);
+            EXPECT_EQ(RawAttributes(file), AsShown(0));
+            SetRawAttributes(file, 0);
+        }
+        SetNormal(Path(u"Amega.txt"));
+        EXPECT_EQ(RawAttributes(Path(u"Amega.txt")), AsShown(0));
+        EXPECT_EQ(RawAttributes(Path(u"Bmega.txt")), 32);
+        SetRawAttributes(Path(u"Amega.txt"), 32);
+    }
 }
 
 TEST_F(AttributesTest, SoundsReturnAtOnceForMissingFilesAndPathsWithSpaces) {

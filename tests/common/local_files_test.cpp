@@ -39,10 +39,11 @@ struct RoundTrip {
 const std::vector<RoundTrip>& RoundTrips() {
     static const std::vector<RoundTrip> cases = {
         {{u"a", u"b c", u""}, "a\r\nb c\r\n\r\n", {u"a", u"b c", u""}},
-        {{u"x, y"}, "x, y\r\n", {u"x", u"y"}},
+        {{u"x, y"}, "\"x, y\"\r\n", {u"x, y"}},
         {{}, "", {}},
-        {{u"  lead", u"trail  "}, "  lead\r\ntrail  \r\n", {u"lead", u"trail  "}},
-        {{u"\"a,b\"", u"\"q\" tail"}, "\"a,b\"\r\n\"q\" tail\r\n", {u"a,b", u"q"}},
+        {{u"  lead", u"trail  "}, "\"  lead\"\r\ntrail  \r\n", {u"  lead", u"trail  "}},
+        {{u"\"a,b\"", u"\"q\" tail"}, "\"a,b\"\r\n\"q tail\"\r\n", {u"a,b", u"q tail"}},
+        {{u"a\"b", u"\tc\t"}, "a\"b\r\n\tc\t\r\n", {u"a\"b", u"\tc\t"}},
         {{u"Bj\u00F8rn \u2022", u"a*b"}, "Bj\xF8rn \x95\r\na*b\r\n", {u"Bj\u00F8rn \u2022", u"a*b"}},
     };
     return cases;
@@ -66,6 +67,119 @@ TEST_F(ListFilesTest, ListAndComboBoxesSaveOneItemALineAndLoadFieldByField) {
             EXPECT_EQ(Items(to), c.loaded) << "case " << n << (combo ? " (combo box)" : "");
         }
     }
+}
+
+// Items that ask something of the file's form, saved and loaded back: each
+// comes back as one item in its place, exactly where the form can carry it,
+// in the one documented form where it cannot.
+struct ItemTrip {
+    Text item;
+    Text back;  // what the loader gives back
+};
+const std::vector<ItemTrip>& ItemTrips() {
+    static const std::vector<ItemTrip> trips = {
+        {u"plain", u"plain"},
+        {u"x, y", u"x, y"},
+        {u",", u","},
+        {u"a,b,c,d", u"a,b,c,d"},
+        {u"\"Hello", u"Hello"},
+        {u"\"", u""},
+        {u"\"quoted\"", u"quoted"},
+        {u"say \"hi\", Bob", u"say hi, Bob"},
+        {u" say \"hi\"", u" say hi"},
+        {u"say \"hi\"", u"say \"hi\""},
+        {u"Hello\"", u"Hello\""},
+        {u" lead", u" lead"},
+        {u"   ", u"   "},
+        {u"trail ", u"trail "},
+        {u"  both  ", u"  both  "},
+        {u"\ttab\tinside\t", u"\ttab\tinside\t"},
+        {u"", u""},
+        {u"*", u"*"},
+        {u"a*b*", u"a*b*"},
+        {u"Bj\u00F8rn \u2022\u00F7\u00E5\u0192\u2039\u203A\u00AD \u20AC", u"Bj\u00F8rn \u2022\u00F7\u00E5\u0192\u2039\u203A\u00AD \u20AC"},
+        {u"\u00FF\u00A0, \u201Cq\u201D", u"\u00FF\u00A0, \u201Cq\u201D"},
+        {u"last", u"last"},
+    };
+    return trips;
+}
+
+TEST_F(ListFilesTest, EveryItemComesBackAsOneItemInItsPlace) {
+    List saved, back;
+    for (const ItemTrip& t : ItemTrips()) {
+        saved.push_back(t.item);
+        back.push_back(t.back);
+    }
+    for (Control kind : {Control::ListBox, Control::ComboBox}) {
+        const bool combo = kind == Control::ComboBox;
+        SCOPED_TRACE(combo ? "combo box" : "list box");
+        const Text path = Path(combo ? u"trip-combo.txt" : u"trip-list.txt");
+        Hwnd from = NewList(kind, saved);
+        if (combo) SaveComboBox(path, from);
+        else SaveListBox(path, from);
+        Hwnd to = NewControl(kind);
+        if (combo) LoadComboBox(path, to);
+        else LoadListBox(path, to);
+        const List loaded = Items(to);
+        ASSERT_EQ(loaded.size(), back.size()) << Show(Bytes(path).value_or(""));
+        for (std::size_t i = 0; i < back.size(); ++i)
+            EXPECT_EQ(ToUtf8(loaded[i]), ToUtf8(back[i])) << "item " << i << ": " << ToUtf8(saved[i]);
+    }
+
+    // Pairs: every item in either list, against an ordinary one and
+    // against each other; a "*" in the first list's item is where the pair
+    // splits (the one thing a pair file cannot carry beyond the list's).
+    const Text path = Path(u"trip-pairs.txt");
+    List firsts, seconds;
+    for (const ItemTrip& t : ItemTrips()) {
+        firsts.push_back(t.item);
+        seconds.push_back(u"right");
+        firsts.push_back(u"left");
+        seconds.push_back(t.item);
+    }
+    for (std::size_t i = 0; i < ItemTrips().size(); ++i) {
+        firsts.push_back(ItemTrips()[i].item);
+        seconds.push_back(ItemTrips()[ItemTrips().size() - 1 - i].item);
+    }
+    SaveListPairs(path, NewList(Control::ListBox, firsts), NewList(Control::ListBox, seconds));
+    Hwnd left = NewControl(Control::ListBox);
+    Hwnd right = NewControl(Control::ListBox);
+    LoadListPairs(path, left, right);
+    const List gotLeft = Items(left), gotRight = Items(right);
+    ASSERT_EQ(gotLeft.size(), firsts.size()) << Show(Bytes(path).value_or(""));
+    ASSERT_EQ(gotRight.size(), seconds.size());
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+        // The pair's line comes back as one item would (without its marks
+        // where it needs them), cut at its first "*".
+        const Text whole = firsts[i] + u"*" + seconds[i];
+        const bool needsMarks = whole.find_first_of(u",\r\n") != Text::npos || whole[0] == u' ' ||
+                                whole[0] == u'"';
+        Text line;
+        for (char16_t c : whole)
+            if (!needsMarks || c != u'"') line.push_back(c);
+        const std::size_t star = line.find(u'*');
+        EXPECT_EQ(ToUtf8(gotLeft[i]), ToUtf8(line.substr(0, star))) << "pair " << i;
+        EXPECT_EQ(ToUtf8(gotRight[i]), ToUtf8(line.substr(star + 1))) << "pair " << i;
+        if (firsts[i].find_first_of(u"*\"") == Text::npos &&
+            seconds[i].find(u'"') == Text::npos) {
+            EXPECT_EQ(gotLeft[i], firsts[i]) << "pair " << i << " comes back exactly";
+            EXPECT_EQ(gotRight[i], seconds[i]) << "pair " << i << " comes back exactly";
+        }
+    }
+}
+
+// A file named with a character outside the ANSI code page is that file:
+// on Windows it is written and read under its own name (not "?list.txt",
+// which names no file there); where the file system cannot hold the name,
+// nothing is written and nothing loaded, and no neighbour is touched.
+TEST_F(ListFilesTest, FilesAreNamedExactly) {
+    PutBytes(Path(u"Alist.txt"), "neighbour\r\n");
+    const Text path = Path(u"\u03A9list.txt");
+    SaveListBox(path, NewList(Control::ListBox, {u"a", u"b"}));
+    Hwnd list = NewControl(Control::ListBox);
+    LoadListBox(path, list);
+    EXPECT_EQ(Items(list), CanName(path) ? (List{u"a", u"b"}) : List{});
+    EXPECT_EQ(Bytes(Path(u"Alist.txt")).value_or(""), "neighbour\r\n");
 }
 
 TEST_F(ListFilesTest, LoadingAddsAfterTheItemsAlreadyThere) {

@@ -10,6 +10,7 @@
 #include "common/local_support.h"
 #include "local/ini_settings.h"
 #include "platform/codepage.h"
+#include "platform/platform.h"
 
 namespace aol {
 namespace {
@@ -61,6 +62,14 @@ Text LongValue() {
     return FromAnsi(value.substr(0, 800));
 }
 
+template <typename Entry>
+bool SameKey(const Read& r, const Entry& c) {
+    Text a = r.key, b = c.key;
+    for (char16_t& ch : a) ch = plat::LowerChar(ch);
+    for (char16_t& ch : b) ch = plat::LowerChar(ch);
+    return r.section == c.section && a == b;
+}
+
 const std::vector<IniCase>& Cases() {
     static const std::vector<IniCase> cases = {
         {"a new file gets the section and the upper-case key",
@@ -104,10 +113,10 @@ const std::vector<IniCase>& Cases() {
          {},
          {{u"Main", u"name", u"Joe Smith"}, {u" main ", u" name ", u"Joe Smith"}},
          {}},
-        {"spaces around the names and the value written",
+        {"spaces around the names written do not count; around the value they are kept",
          std::nullopt,
          {{u" Main ", u" Name ", u"  Joe Smith  "}},
-         {{u"Main", u"name", u"Joe Smith"}, {u" main", u"name ", u"Joe Smith"}},
+         {{u"Main", u"name", u"  Joe Smith  "}, {u" main", u"name ", u"  Joe Smith  "}},
          {}},
         {"only the first of two sections of one name counts",
          Ansi("[Main]\r\nA=1\r\n[Other]\r\nB=2\r\n[MAIN]\r\nA=3\r\nC=4\r\n"),
@@ -172,6 +181,93 @@ TEST_F(IniTest, TableOfCases) {
         }
         if (c.writes.empty()) {
             EXPECT_EQ(Bytes(file).has_value(), c.before.has_value()) << "reading makes no file";
+        }
+    }
+}
+
+// Whatever a section, key or value holds, a write changes no other entry:
+// either it is refused and the file is left as it was, or the value reads
+// back whole under its key and every other entry reads as before.
+enum class Outcome { Refused, Whole, Either };
+struct EntryCase {
+    Text section, key, value;
+    Outcome outcome;
+};
+
+TEST_F(IniTest, AnEntryNeverChangesAnotherOne) {
+    const Ansi before =
+        "[Settings]\r\nPASSWORD=secret\r\nLASTLINE=old\r\n?=keep\r\n[Other]\r\nK=v\r\n";
+    const std::vector<Read> others = {{u"Settings", u"password", u"secret"},
+                                      {u"Settings", u"lastline", u"old"},
+                                      {u"Settings", u"?", u"keep"},
+                                      {u"Other", u"k", u"v"},
+                                      {u"Settings", u"k", u""},
+                                      {u"Settings", u"newkey", u""}};
+    const Text nul(1, u'\0');
+    const std::vector<EntryCase> cases = {
+        // What the file cannot hold.
+        {u"Settings", u"LastLine", u"hello\r\nPASSWORD=letmein", Outcome::Refused},
+        {u"Settings", u"LastLine", u"hello\nPASSWORD=letmein", Outcome::Refused},
+        {u"Settings", u"LastLine", u"hello\r\nNEWKEY=letmein", Outcome::Refused},
+        {u"Settings", u"LastLine", u"hello\r[Other]", Outcome::Refused},
+        {u"Settings", u"LastLine", u"cut" + nul + u"here", Outcome::Refused},
+        {u"Settings", u"PASSWORD=letmein\r\nX", u"1", Outcome::Refused},
+        {u"Settings", u"PASSWORD=letmein", u"1", Outcome::Refused},
+        {u"Settings", u"A=B", u"1", Outcome::Refused},
+        {u"Settings", u"[Other]", u"1", Outcome::Refused},
+        {u"Settings", u" [Other", u"1", Outcome::Refused},
+        {u"Settings", u"K\nPASSWORD", u"1", Outcome::Refused},
+        {u"Settings]\r\n[Other", u"K", u"1", Outcome::Refused},
+        {u"Other]", u"K", u"1", Outcome::Refused},
+        {u"[Other", u"K", u"1", Outcome::Refused},
+        {u"Oth[e]r", u"K", u"1", Outcome::Refused},
+        {u"Settings", u"\u03A9", u"1", Outcome::Refused},
+        {u"Settings", u"LastLine", u"\u03A9mega", Outcome::Refused},
+        {u"\u03A9", u"K", u"1", Outcome::Refused},
+        // Upper-cased, the micro sign may leave the code page (Windows makes
+        // it a Greek capital, which would cross as "?").
+        {u"Settings", u"\u00B5", u"1", Outcome::Either},
+        // What it can, read back whole.
+        {u"Settings", u"LastLine", u"a=b", Outcome::Whole},
+        {u"Settings", u"LastLine", u"[Other]", Outcome::Whole},
+        {u"Settings", u"LastLine", u";not a comment", Outcome::Whole},
+        {u"Settings", u"LastLine", u"  leading and trailing  ", Outcome::Whole},
+        {u"Settings", u"LastLine", u"\ttabs\t", Outcome::Whole},
+        {u"Settings", u"LastLine", u"\"quoted\"", Outcome::Whole},
+        {u"Settings", u"LastLine", u"'quoted'", Outcome::Whole},
+        {u"Settings", u"LastLine", u"\"a\" and \"b\"", Outcome::Whole},
+        {u"Settings", u"LastLine", u"\"open", Outcome::Whole},
+        {u"Settings", u"LastLine", u"\"", Outcome::Whole},
+        {u"Settings", u"LastLine", u" ", Outcome::Whole},
+        {u"Settings", u"LastLine", u"", Outcome::Whole},
+        {u"Settings", u"LastLine", u"Bj\u00F8rn \u2022\u00F7\u2022 \u20AC\u00AD", Outcome::Whole},
+        {u"Settings", u"a]b", u"1", Outcome::Whole},
+        {u"Settings", u";c", u"1", Outcome::Whole},
+        {u"Settings", u"Key \"q\"", u"1", Outcome::Whole},
+        {u"Sec;tion \u00E9", u"K", u"1", Outcome::Whole},
+        {u"Settings", u"Mixed Case", u"1", Outcome::Whole},
+    };
+    int n = 0;
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE("[" + ToUtf8(c.section) + "] " + ToUtf8(c.key) + "=" + ToUtf8(c.value));
+        const Text file = Path(u"entry" + FromAnsi(std::to_string(++n)) + u".ini");
+        PutBytes(file, before);
+        const std::string why = IniRefusal(c.section, c.key, c.value, file);
+        if (c.outcome == Outcome::Refused) EXPECT_FALSE(why.empty());
+        if (c.outcome == Outcome::Whole) EXPECT_EQ(why, "");
+        EXPECT_EQ(why.find_first_of("\r\n"), std::string::npos) << "one line";
+        WriteIniValue(c.section, c.key, c.value, file);
+        if (!why.empty()) {
+            EXPECT_EQ(Bytes(file).value_or(""), before) << "refused: nothing written";
+        } else {
+            Text key = c.key;
+            EXPECT_EQ(ToUtf8(ReadIniValue(c.section, key, file)), ToUtf8(c.value));
+        }
+        for (const Read& r : others) {
+            if (why.empty() && SameKey(r, c)) continue;
+            Text key = r.key;
+            EXPECT_EQ(ToUtf8(ReadIniValue(r.section, key, file)), ToUtf8(r.expected))
+                << "[" << ToUtf8(r.section) << "] " << ToUtf8(r.key);
         }
     }
 }

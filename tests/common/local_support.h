@@ -39,7 +39,7 @@ protected:
         static int made = 0;
         folder_ = FromAnsi(std::string(temp) + "aol_local_" +
                            std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++made));
-        RemoveTree(ToAnsi(folder_));  // left by a run that was cut short
+        RemoveTree(Wide(folder_));  // left by a run that was cut short
         ASSERT_TRUE(CreateDirectoryA(ToAnsi(folder_).c_str(), nullptr));
         holder_ = CreateWindowExA(0, "STATIC", "local test", WS_OVERLAPPED, 0, 0, 300, 300,
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
@@ -54,7 +54,7 @@ protected:
     void TearDown() override {
 #ifdef _WIN32
         DestroyWindow(holder_);
-        RemoveTree(ToAnsi(folder_));
+        RemoveTree(Wide(folder_));
 #else
         EXPECT_EQ(desk_->Files().OpenCount(), 0) << "a routine left a file open";
 #endif
@@ -157,9 +157,23 @@ protected:
 
     // ---- Files, without the library
 
+    // Whether the platform's file system can hold a file of this name (the
+    // simulated one keeps names in the ANSI code page; Windows any).
+    static bool CanName(const Text& path) {
+#ifdef _WIN32
+        (void)path;
+        return true;
+#else
+        return AnsiCanHold(path);
+#endif
+    }
+#ifdef _WIN32
+    static std::wstring Wide(const Text& path) { return std::wstring(path.begin(), path.end()); }
+#endif
+
     void PutBytes(const Text& path, const Ansi& bytes) {
 #ifdef _WIN32
-        HANDLE file = CreateFileA(ToAnsi(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE) << ToUtf8(path);
         DWORD written = 0;
@@ -174,7 +188,7 @@ protected:
 
     std::optional<Ansi> Bytes(const Text& path) {
 #ifdef _WIN32
-        HANDLE file = CreateFileA(ToAnsi(path).c_str(), GENERIC_READ,
+        HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                                   nullptr);
         if (file == INVALID_HANDLE_VALUE) return std::nullopt;
@@ -191,7 +205,7 @@ protected:
 
     void MakeFolder(const Text& path) {
 #ifdef _WIN32
-        ASSERT_TRUE(CreateDirectoryA(ToAnsi(path).c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW(Wide(path).c_str(), nullptr));
 #else
         ASSERT_TRUE(desk_->Files().MakeFolder(ToAnsi(path)));
 #endif
@@ -201,7 +215,7 @@ protected:
     // hidden 2, system 4, folder 16, archive 32.
     std::int32_t RawAttributes(const Text& path) {
 #ifdef _WIN32
-        const DWORD bits = GetFileAttributesA(ToAnsi(path).c_str());
+        const DWORD bits = GetFileAttributesW(Wide(path).c_str());
         if (bits == INVALID_FILE_ATTRIBUTES) return -1;
         return static_cast<std::int32_t>(bits & 0x37);
 #else
@@ -211,7 +225,7 @@ protected:
 
     void SetRawAttributes(const Text& path, std::uint32_t bits) {
 #ifdef _WIN32
-        ASSERT_TRUE(SetFileAttributesA(ToAnsi(path).c_str(), bits ? bits : FILE_ATTRIBUTE_NORMAL));
+        ASSERT_TRUE(SetFileAttributesW(Wide(path).c_str(), bits ? bits : FILE_ATTRIBUTE_NORMAL));
 #else
         ASSERT_TRUE(desk_->Files().SetAttributes(ToAnsi(path), bits));
 #endif
@@ -232,24 +246,24 @@ protected:
 
 private:
 #ifdef _WIN32
-    static void RemoveTree(const std::string& folder) {
-        WIN32_FIND_DATAA found{};
-        HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    static void RemoveTree(const std::wstring& folder) {
+        WIN32_FIND_DATAW found{};
+        HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
         if (search != INVALID_HANDLE_VALUE) {
             do {
-                const std::string name = found.cFileName;
-                if (name == "." || name == "..") continue;
-                const std::string path = folder + "\\" + name;
-                SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                const std::wstring name = found.cFileName;
+                if (name == L"." || name == L"..") continue;
+                const std::wstring path = folder + L"\\" + name;
+                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
                 if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                     RemoveTree(path);
                 } else {
-                    DeleteFileA(path.c_str());
+                    DeleteFileW(path.c_str());
                 }
-            } while (FindNextFileA(search, &found));
+            } while (FindNextFileW(search, &found));
             FindClose(search);
         }
-        RemoveDirectoryA(folder.c_str());
+        RemoveDirectoryW(folder.c_str());
     }
     HWND holder_ = nullptr;
 #else

@@ -100,6 +100,30 @@ TEST(LocalDriverTest, RunsOnAFreshDesktopPrintWhatTheRoutinesGive) {
     EXPECT_EQ(Drive({"SlideUp", "top"}).status, kExitBadCall);
 }
 
+// An INI entry the file cannot hold is a bad call: one line on standard
+// error saying why, status 2, and nothing written.
+TEST(LocalDriverTest, AnIniEntryTheFileCannotHoldIsRefusedWithOneLine) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{
+             {"WriteIniValue", "Settings", "LastLine", "hello\r\nPASSWORD=letmein", "C:/a.ini"},
+             {"WriteIniValue", "Settings", "A=B", "1", "C:/a.ini"},
+             {"WriteIniValue", "Set]tings", "K", "1", "C:/a.ini"},
+             {"WriteIniValue", "Settings", "K", "\u03A9", "C:/a.ini"}}) {
+        SCOPED_TRACE(args[2] + " " + args[3]);
+        std::vector<std::string> call = {"-e"};
+        call.insert(call.end(), args.begin(), args.end());
+        const Outcome o = Drive(call);
+        EXPECT_EQ(o.status, kExitBadCall);
+        EXPECT_EQ(o.out, "");
+        ASSERT_FALSE(o.err.empty());
+        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+        EXPECT_NE(o.err.find("nothing written"), std::string::npos) << o.err;
+        EXPECT_FALSE(sim::Desktop::Current().Files().Contents("C:\\a.ini")) << "no file made";
+    }
+    EXPECT_EQ(Drive({"-e", "WriteIniValue", "Settings", "K", "  spaced  ", "C:/a.ini"}).status,
+              kExitOk);
+}
+
 TEST(LocalDriverTest, LoadersPrintOnlyTheItemsTheyAdded) {
     sim::Desktop& desk = sim::Desktop::Reset();
     ASSERT_TRUE(desk.Files().Create("C:\\list.txt", "a, b\r\n\"c,d\"\r\n"));

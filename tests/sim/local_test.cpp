@@ -4,7 +4,10 @@
 // pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -195,17 +198,34 @@ TEST_F(LocalSimTest, ReadOnlyAndHiddenFilesAreNotOverwritten) {
 
 // ---- Pumping
 
-TEST_F(LocalSimTest, LoadersLetMessagesRunOncePerFieldAndSaversNever) {
+// Each item the list is given costs the program this long (simulated), so
+// that a load takes time on the desktop's clock.
+int SlowAdds(Desktop* desk, Hwnd list, double seconds) {
+    return desk->HookMessages(list, [desk, seconds](std::uint32_t message, std::uintptr_t) {
+        if (message == msg::LB_ADDSTRING) desk->Spend(seconds);
+    });
+}
+
+TEST_F(LocalSimTest, LoadersLetMessagesRunAtTheStartAndThenByTheClockAndSaversNever) {
+    // A load that takes no time runs the messages once, at its first field.
     ASSERT_TRUE(files->Create("C:\\data\\f.txt", "a,b\r\n\"c\"\r\n\r\n"));
     Hwnd list = NewList();
     int passes = desk->Passes();
     LoadListBox(u"C:\\data\\f.txt", list);
-    EXPECT_EQ(desk->Passes() - passes, 4);
+    EXPECT_EQ(desk->Passes() - passes, 1);
     EXPECT_EQ(ItemsOf(list).size(), 4u);
 
     Hwnd second = NewList();
     passes = desk->Passes();
     LoadListPairs(u"C:\\data\\f.txt", list, second);
+    EXPECT_EQ(desk->Passes() - passes, 1);
+
+    // Spaced 0, once per field, as the loaders first did.
+    passes = desk->Passes();
+    loading::LoadListBoxSpaced(u"C:\\data\\f.txt", list, 0);
+    EXPECT_EQ(desk->Passes() - passes, 4);
+    passes = desk->Passes();
+    loading::LoadListPairsSpaced(u"C:\\data\\f.txt", list, second, 0);
     EXPECT_EQ(desk->Passes() - passes, 4);
 
     passes = desk->Passes();
@@ -214,13 +234,64 @@ TEST_F(LocalSimTest, LoadersLetMessagesRunOncePerFieldAndSaversNever) {
     Hwnd box = desk->CreateWindow(desk->ProgramPid(), "Edit", "t", 0, sim::Behaviour::Edit);
     SaveTextBox(box, u"C:\\data\\g.txt");
     LoadTextBox(box, u"C:\\data\\g.txt");
-    EXPECT_EQ(JoinListItems(list), u"(a), (b), (c), (), (a), (b), (c), ()");
     EXPECT_EQ(desk->Passes(), passes);
+}
+
+constexpr std::uint32_t kAnswerMe = 0x0400;  // a message of the program's own
+
+// A long load: the messages run at least every 10 ms of it, and the window
+// answers what comes meanwhile (a posted message, a timer) before the load
+// ends; far fewer runs than fields.
+TEST_F(LocalSimTest, ALongLoadRunsTheMessagesAtLeastEveryTenMilliseconds) {
+    Ansi bytes;
+    for (int i = 0; i < 3000; ++i) bytes += "item " + std::to_string(i) + "\r\n";
+    ASSERT_TRUE(files->Create("C:\\data\\long.txt", bytes));
+    for (bool pairs : {false, true}) {
+        SCOPED_TRACE(pairs ? "LoadListPairs" : "LoadListBox");
+        Hwnd list = NewList();
+        Hwnd second = NewList();
+        SlowAdds(desk, list, 0.0003);  // 3000 fields: 0.9 s of loading
+        std::vector<double> runs;
+        const int watch = desk->OnEveryPass([&] { runs.push_back(desk->Now()); });
+        // Input while the load goes on: a message posted to the window 0.3 s
+        // in, answered with the number of items the list had then.
+        Hwnd window = desk->CreateWindow(desk->ProgramPid(), "Form", "f", 0);
+        std::size_t itemsWhenAnswered = 0;
+        desk->SetWindowProc(window, [&](Hwnd, std::uint32_t message, std::uintptr_t,
+                                        std::intptr_t) -> std::optional<std::intptr_t> {
+            if (message != kAnswerMe) return std::nullopt;
+            itemsWhenAnswered = desk->Items(list).size();
+            return 0;
+        });
+        desk->After(0.3, [&] { plat::PostToWindow(window, kAnswerMe, 0, 0); });
+        int ticks = 0;
+        const int timer = desk->SetTimer(window, 0.05, [&] { ++ticks; });
+        const double start = desk->Now();
+
+        if (pairs) LoadListPairs(u"C:\\data\\long.txt", list, second);
+        else LoadListBox(u"C:\\data\\long.txt", list);
+
+        const double end = desk->Now();
+        desk->RemovePassAction(watch);
+        desk->KillTimer(timer);
+        EXPECT_EQ(desk->Items(list).size(), 3000u);
+        EXPECT_GE(end - start, 0.85);
+        ASSERT_FALSE(runs.empty());
+        EXPECT_EQ(runs.front(), start) << "the first run at the first field";
+        double gap = end - runs.back();
+        for (std::size_t i = 1; i < runs.size(); ++i) gap = std::max(gap, runs[i] - runs[i - 1]);
+        EXPECT_LE(gap, 0.010 + 1e-9) << "runs of messages at least every 10 ms";
+        EXPECT_LT(runs.size(), 3000u / 5) << "far fewer runs than fields";
+        EXPECT_GT(itemsWhenAnswered, 0u) << "the posted message was answered during the load";
+        EXPECT_LT(itemsWhenAnswered, 3000u);
+        EXPECT_GE(ticks, 15) << "the window's timer kept firing";
+    }
 }
 
 TEST_F(LocalSimTest, AHandlerDuringALoadMayAddOrCloseTheList) {
     ASSERT_TRUE(files->Create("C:\\data\\f.txt", "a\r\nb\r\nc\r\n"));
     Hwnd list = NewList();
+    SlowAdds(desk, list, 0.006);  // every field comes after a run's spacing
     int pass = 0;
     desk->OnEveryPass([&] {
         if (++pass == 2) desk->Items(list).push_back(sim::ListItem{"handler", 0});
@@ -231,6 +302,7 @@ TEST_F(LocalSimTest, AHandlerDuringALoadMayAddOrCloseTheList) {
     // A list closed in the middle of a load: the rest goes nowhere, the file
     // is still read to its end and closed (checked on tear-down).
     Hwnd doomed = NewList();
+    SlowAdds(desk, doomed, 0.006);
     pass = 0;
     desk->OnEveryPass([&] {
         if (pass == 1) desk->DestroyWindow(doomed);

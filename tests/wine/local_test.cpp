@@ -1,17 +1,24 @@
 // The local routines on the real system: a wave file played and a media
-// file started and stopped without waiting, and slides of a real window of
-// the test's own, moved by the window manager pass by pass.
+// file started and stopped without waiting, slides of a real window of the
+// test's own, moved by the window manager pass by pass, a long file loaded
+// while the window keeps answering, and the attribute and INI routines
+// through aoldrv.exe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "local/list_files.h"
 #include "local/slides.h"
 #include "local/sounds.h"
 #include "platform/codepage.h"
+#include "platform/platform.h"
 #include "platform/win32/win32.h"
+#include "wine/child_process.h"
 
 namespace aol {
 namespace {
@@ -190,6 +197,172 @@ TEST_F(RealSlide, AMinimizedWindowsSlideEnds) {
     EXPECT_LT(plat::MonotonicSeconds() - before, 25.0);
     EXPECT_TRUE(IsWindow(window_)) << "the slide ended by itself, not by the watchdog";
 }
+
+// A long file loading into a real list box: another thread's messages to
+// the list are answered while the load goes on (its item count read again
+// and again, growing), not only once it has ended.
+TEST(LocalLoad, TheWindowAnswersWhileALongFileLoads) {
+    const std::string path =
+        TempFolder() + "aol local load " + std::to_string(GetCurrentProcessId()) + ".txt";
+    std::string bytes;
+    constexpr int kItems = 40000;
+    for (int i = 0; i < kItems; ++i) bytes += "member " + std::to_string(i) + "\r\n";
+    {
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+        ASSERT_EQ(written, bytes.size());
+    }
+    HWND holder = CreateWindowExA(0, "STATIC", "load test", WS_OVERLAPPED, 0, 0, 200, 200,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VSCROLL, 0, 0, 150, 150, holder,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(list, nullptr);
+
+    std::atomic<bool> done{false};
+    std::atomic<bool> finished{false};
+    std::vector<LRESULT> counts;  // answers that came while the load went on
+    std::thread asker([&] {
+        while (!done) {
+            DWORD_PTR count = 0;
+            if (SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 10000, &count) &&
+                !done) {
+                counts.push_back(static_cast<LRESULT>(count));
+            }
+        }
+        finished = true;
+    });
+    LoadListBox(FromAnsi(path), FromHwnd(list));
+    done = true;
+    while (!finished) plat::DoEvents();
+    asker.join();
+
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), kItems);
+    int during = 0;
+    LRESULT last = 0;
+    for (LRESULT count : counts) {
+        if (count > last && count < kItems) ++during;
+        last = std::max(last, count);
+    }
+    EXPECT_GE(during, 3) << "answers with the list part-filled: " << counts.size();
+    DestroyWindow(holder);
+    DeleteFileA(path.c_str());
+}
+
+#ifdef AOL_DRIVER_EXE
+
+struct DriverRun {
+    DWORD status = 99;
+    std::string out, err;
+};
+
+std::string ReadAll(HANDLE pipe) {
+    std::string all;
+    char buffer[512];
+    DWORD got = 0;
+    while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) all.append(buffer, got);
+    return all;
+}
+
+// aoldrv.exe with -e and these arguments (quoted as given), as a batch file
+// runs it.
+DriverRun Driver(const std::string& arguments) {
+    DriverRun run;
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
+    if (!CreatePipe(&outRead, &outWrite, &inherit, 0) ||
+        !CreatePipe(&errRead, &errWrite, &inherit, 0))
+        return run;
+    SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    PROCESS_INFORMATION driver{};
+    std::string line = "\"" + wine_tests::WindowsPath(AOL_DRIVER_EXE) + "\" -e " + arguments;
+    std::vector<char> command(line.begin(), line.end());
+    command.push_back('\0');
+    const bool started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &startup, &driver);
+    CloseHandle(outWrite);
+    CloseHandle(errWrite);
+    if (started) {
+        run.out = ReadAll(outRead);
+        run.err = ReadAll(errRead);
+        WaitForSingleObject(driver.hProcess, 30000);
+        GetExitCodeProcess(driver.hProcess, &run.status);
+        CloseHandle(driver.hThread);
+        CloseHandle(driver.hProcess);
+    }
+    CloseHandle(outRead);
+    CloseHandle(errRead);
+    return run;
+}
+
+std::wstring WideOf(const Text& text) { return std::wstring(text.begin(), text.end()); }
+
+DWORD BitsOf(const std::wstring& path) { return GetFileAttributesW(path.c_str()) & 0x37; }
+
+// Through aoldrv.exe as a new user tried it: the attribute routines on
+// "Ωmega.txt" touch neither "Amega.txt" nor "Bmega.txt" beside it, and an
+// INI value with a line break is refused with one line and status 2.
+TEST(LocalDriver, AttributesActOnTheFileNamedAndInjectedIniLinesAreRefused) {
+    const std::string folder =
+        TempFolder() + "aol local driver " + std::to_string(GetCurrentProcessId());
+    const std::wstring wideFolder = WideOf(FromAnsi(folder));
+    ASSERT_TRUE(CreateDirectoryW(wideFolder.c_str(), nullptr));
+    const std::wstring omega = wideFolder + L"\\\u03A9mega.txt";
+    const std::wstring a = wideFolder + L"\\Amega.txt", b = wideFolder + L"\\Bmega.txt";
+    for (const std::wstring& path : {a, b, omega}) {
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        CloseHandle(file);
+    }
+    // The path as -e takes it: backslashes doubled, Omega as an escape.
+    std::string escaped;
+    for (char c : folder) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    const std::string named = "\"" + escaped + "\\\\\\u03A9mega.txt\"";
+
+    EXPECT_EQ(Driver("SetHidden " + named).status, 0u);
+    EXPECT_EQ(Driver("SetReadOnly " + named).status, 0u) << "hidden: no longer found";
+    EXPECT_EQ(BitsOf(a), 32u);
+    EXPECT_EQ(BitsOf(b), 32u);
+    EXPECT_EQ(BitsOf(omega) & 3u, 2u);
+    SetFileAttributesW(omega.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(Driver("SetReadOnly " + named).status, 0u);
+    EXPECT_EQ(BitsOf(omega) & 3u, 1u);
+    EXPECT_EQ(Driver("GetAttributes " + named).out, std::to_string(BitsOf(omega)) + "\n");
+    EXPECT_EQ(Driver("SetNormal " + named).status, 0u);
+    EXPECT_EQ(BitsOf(omega) & 3u, 0u);
+    EXPECT_EQ(BitsOf(a), 32u);
+    EXPECT_EQ(BitsOf(b), 32u);
+
+    const std::string ini = "\"" + escaped + "\\\\settings.ini\"";
+    EXPECT_EQ(Driver("WriteIniValue Settings LastLine old " + ini).status, 0u);
+    const DriverRun refused =
+        Driver("WriteIniValue Settings LastLine \"hello\\r\\nPASSWORD=letmein\" " + ini);
+    EXPECT_EQ(refused.status, 2u);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << refused.err;
+    EXPECT_NE(refused.err.find("line break"), std::string::npos) << refused.err;
+    EXPECT_EQ(Driver("ReadIniValue Settings LastLine " + ini).out, "old\n");
+    EXPECT_EQ(Driver("ReadIniValue Settings PASSWORD " + ini).out, "\n");
+
+    for (const std::wstring& path : {a, b, omega, wideFolder + L"\\settings.ini"}) {
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+    }
+    RemoveDirectoryW(wideFolder.c_str());
+}
+
+#endif
 
 }  // namespace
 }  // namespace aol

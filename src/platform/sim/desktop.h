@@ -299,6 +299,10 @@ public:
     // Runs Idle passes until the clock has moved on by seconds, so timers
     // and scheduled actions run at (about) their times.
     void Advance(double seconds);
+    // Moves the clock on by seconds with no pass: time the program spends
+    // working without looking at its messages (a test's stand-in for a
+    // slow step).
+    void Spend(double seconds);
 
     // Scheduled actions: run from the program's pump once Now() >= at.
     void At(double at, std::function<void()> action);

@@ -40,6 +40,10 @@ void Desktop::Advance(double seconds) {
     if (impl_->now < target) impl_->now = target;
 }
 
+void Desktop::Spend(double seconds) {
+    if (seconds > 0) impl_->now += seconds;
+}
+
 void Desktop::At(double at, std::function<void()> action) {
     impl_->scheduled.push_back(Impl::Scheduled{at, impl_->scheduleOrder++, std::move(action)});
 }

@@ -1,6 +1,8 @@
 // The platform seam on the simulated desktop, for local files and the
 // screen: directory searches, attributes and sequential files on the
 // desktop's file system, window areas and the screen's measures.
+#include <optional>
+
 #include "platform/codepage.h"
 #include "platform/platform.h"
 #include "platform/sim/desktop.h"
@@ -11,6 +13,15 @@ namespace aol::plat {
 namespace {
 
 sim::FileSystem& Files() { return sim::Desktop::Current().Files(); }
+
+// The path in the file system's bytes, or nothing when those cannot name
+// exactly the file the text names: a character the ANSI code page lacks
+// would become "?", a wildcard, and character 0 would end the name early.
+std::optional<Ansi> Named(const Text& path) {
+    if (path.empty() || !AnsiCanHold(path) || path.find(u'\0') != Text::npos)
+        return std::nullopt;
+    return ToAnsi(path);
+}
 
 // Where the system parks a minimized window, and the size it gives it.
 constexpr int kMinimizedAt = -32000;
@@ -43,8 +54,9 @@ double TwipsPerPixel(bool vertical) {
 // ---- Files ----------------------------------------------------------------
 
 Text FindPlainFile(const Text& path) {
-    if (path.empty()) return Text();
-    for (const sim::FileSystem::Entry& entry : Files().Search(ToAnsi(path))) {
+    const std::optional<Ansi> name = Named(path);
+    if (!name) return Text();
+    for (const sim::FileSystem::Entry& entry : Files().Search(*name)) {
         if ((entry.attributes & (sim::kHidden | sim::kSystem | sim::kFolder)) == 0)
             return FromAnsi(entry.name);
     }
@@ -52,21 +64,23 @@ Text FindPlainFile(const Text& path) {
 }
 
 std::int32_t FileAttributeBits(const Text& path) {
-    if (path.empty()) return -1;
-    return Files().Attributes(ToAnsi(path));
+    const std::optional<Ansi> name = Named(path);
+    return name ? Files().Attributes(*name) : -1;
 }
 
 bool SetFileAttributeBits(const Text& path, std::uint32_t bits) {
-    if (path.empty()) return false;
-    return Files().SetAttributes(ToAnsi(path), bits);
+    const std::optional<Ansi> name = Named(path);
+    return name && Files().SetAttributes(*name, bits);
 }
 
 FileHandle OpenFileForReading(const Text& path) {
-    return Files().OpenForReading(ToAnsi(path));
+    const std::optional<Ansi> name = Named(path);
+    return name ? Files().OpenForReading(*name) : 0;
 }
 
 FileHandle OpenFileForWriting(const Text& path) {
-    return Files().OpenForWriting(ToAnsi(path));
+    const std::optional<Ansi> name = Named(path);
+    return name ? Files().OpenForWriting(*name) : 0;
 }
 
 std::size_t ReadFileBytes(FileHandle file, void* buffer, std::size_t size) {

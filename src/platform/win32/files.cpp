@@ -1,5 +1,9 @@
 // Directory searches, file attributes and sequential files, straight onto
-// kernel32.
+// kernel32. Paths cross in the wide form, so the system is given exactly the
+// name the program holds: in the ANSI code page a character outside it
+// would become "?", a wildcard that names a neighbour.
+#include <string>
+
 #include "platform/win32/win32.h"
 #include "platform/codepage.h"
 
@@ -18,50 +22,63 @@ FileHandle FromFile(HANDLE file) {
 }
 HANDLE ToFile(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
 
+// The path as the system's wide functions take it (UTF-16 both sides). A
+// path holding character 0 would name the file before it: it names none.
+std::wstring Wide(const Text& path) {
+    if (path.find(u'\0') != Text::npos) return std::wstring();
+    return std::wstring(path.begin(), path.end());
+}
+Text FromWide(const wchar_t* name) {
+    Text out;
+    for (; *name != 0; ++name) out.push_back(static_cast<char16_t>(*name));
+    return out;
+}
+
 }  // namespace
 
 Text FindPlainFile(const Text& path) {
     if (path.empty()) return Text();
-    const Ansi pattern = ToAnsi(path);
-    WIN32_FIND_DATAA found{};
-    HANDLE search = ::FindFirstFileA(pattern.c_str(), &found);
+    const std::wstring pattern = Wide(path);
+    if (pattern.empty()) return Text();
+    WIN32_FIND_DATAW found{};
+    HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return Text();
     Text name;
     do {
         if ((found.dwFileAttributes & kNotPlain) == 0) {
-            name = FromAnsi(found.cFileName);
+            name = FromWide(found.cFileName);
             break;
         }
-    } while (::FindNextFileA(search, &found));
+    } while (::FindNextFileW(search, &found));
     ::FindClose(search);
     return name;
 }
 
 std::int32_t FileAttributeBits(const Text& path) {
-    const Ansi name = ToAnsi(path);
-    const DWORD bits = ::GetFileAttributesA(name.c_str());
+    const std::wstring name = Wide(path);
+    const DWORD bits = ::GetFileAttributesW(name.c_str());
     if (bits == INVALID_FILE_ATTRIBUTES) return -1;
     // FILE_ATTRIBUTE_NORMAL, alone, is the system's word for "none".
     return static_cast<std::int32_t>(bits & kKeptBits);
 }
 
 bool SetFileAttributeBits(const Text& path, std::uint32_t bits) {
-    const Ansi name = ToAnsi(path);
+    const std::wstring name = Wide(path);
     DWORD wanted = bits & (kKeptBits & ~FILE_ATTRIBUTE_DIRECTORY);
     if (wanted == 0) wanted = FILE_ATTRIBUTE_NORMAL;
-    return ::SetFileAttributesA(name.c_str(), wanted) != FALSE;
+    return ::SetFileAttributesW(name.c_str(), wanted) != FALSE;
 }
 
 FileHandle OpenFileForReading(const Text& path) {
-    const Ansi name = ToAnsi(path);
-    return FromFile(::CreateFileA(name.c_str(), GENERIC_READ,
+    const std::wstring name = Wide(path);
+    return FromFile(::CreateFileW(name.c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
 }
 
 FileHandle OpenFileForWriting(const Text& path) {
-    const Ansi name = ToAnsi(path);
-    return FromFile(::CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+    const std::wstring name = Wide(path);
+    return FromFile(::CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
