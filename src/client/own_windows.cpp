@@ -28,8 +28,12 @@ WindowsBefore::WindowsBefore(WindowLookup lookup) : lookup_(std::move(lookup)) {
 }
 
 Hwnd WindowsBefore::FirstNew(const std::function<bool(Hwnd)>& ready) const {
-    for (Hwnd window : lookup_()) {
-        if (Holds(before_, window)) continue;
+    const std::vector<Hwnd> now = lookup_();
+    for (auto w = now.rbegin(); w != now.rend(); ++w) {
+        if (!Holds(before_, *w) && !Holds(appeared_, *w)) appeared_.push_back(*w);
+    }
+    for (Hwnd window : appeared_) {
+        if (!Holds(now, window)) continue;  // gone again
         if (!ready || ready(window)) return window;
     }
     return 0;

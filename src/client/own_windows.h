@@ -30,9 +30,13 @@ public:
     // Looks the windows up now, before the step.
     explicit WindowsBefore(WindowLookup lookup);
 
-    // The first window the lookup finds now that it did not find before the
-    // step, and for which ready holds (any, when ready is empty); 0 when
-    // there is none. A window that is not ready does not hide a later one.
+    // The window the lookup finds now that it did not find before the step,
+    // and for which ready holds (any, when ready is empty); 0 when there is
+    // none. Of several new windows the one that appeared first is taken: a
+    // window of the same kind that the member opens while the routine waits
+    // comes after the routine's own. New windows seen in the same look are
+    // taken back to front (a window opens in front of those before it). A
+    // window that is not ready does not hide a later one.
     Hwnd FirstNew(const std::function<bool(Hwnd)>& ready = nullptr) const;
     // Whether the window was there before the step.
     bool WasThere(Hwnd window) const;
@@ -41,6 +45,7 @@ public:
 private:
     WindowLookup lookup_;
     std::vector<Hwnd> before_;
+    mutable std::vector<Hwnd> appeared_;  // new windows, in the order first seen
 };
 
 // How a text window is read for TextsBefore: true with the text, false when

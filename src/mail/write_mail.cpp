@@ -191,7 +191,14 @@ void ForwardMail(const Text& recipients, const Text& message, bool dropPrefix) {
         if (sawError || !sawCompose) break;
         if (plat::MonotonicSeconds() - began >= ClientWaitLimit()) return;  // nothing closed
     }
-    if (!sawCompose) CloseWindow(openMail);
+    if (sawCompose) return;
+    CloseWindow(openMail);
+    // Until the client has closed it: a call right after this one takes the
+    // next open mail, not this one again.
+    WaitFor([&] {
+        const std::vector<Hwnd> open = ClientWindowsWhere(LooksLikeOpenMail);
+        return std::find(open.begin(), open.end(), openMail) == open.end();
+    });
 }
 
 void CloseMailWindows() {

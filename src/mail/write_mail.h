@@ -41,7 +41,9 @@ bool ReadErrorText(Hwnd errorWindow, Text* text);
 // subject when dropPrefix is true, puts the recipients and the message in,
 // and clicks the forward send icon (the twelfth) once a second until the
 // compose window has gone or the client's "Error" window is there. Closes
-// the open-mail window when the compose window went; leaves both open when
+// the open-mail window when the compose window went, and waits (within
+// ClientWaitLimit) until the client has closed it, so that a call right
+// after this one does not take it again; leaves both open when
 // the Error window came. Nothing happens without an open-mail window, and
 // nothing more when the client did not handle the click on the forward icon
 // within ClientWaitLimit. The open mail is the member's, on purpose; the
