@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "client/keyword.h"
 #include "client/own_windows.h"
+#include "client/wait.h"
+#include "im/send_im.h"
+#include "members/master_check.h"
 #include "client/settings.h"
 #include "client/window_model.h"
 #include "mail/write_mail.h"
@@ -20,6 +24,7 @@
 #include "platform/platform.h"
 #include "platform/sim/desktop.h"
 #include "simclient/client.h"
+#include "simclient/im.h"
 #include "simclient/mail.h"
 #include "simclient/member_lookups.h"
 
@@ -39,6 +44,8 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     }
     return "?";
 }
+
+const Ansi kPrefix = "</b>\x8B\xAC\xAD\x9B [";
 
 const auto kCases = ::testing::Values(Case::MemberBefore, Case::MemberDuring, Case::OwnSlow,
                                       Case::TwoInARow);
@@ -78,6 +85,10 @@ protected:
                     return;
                 }
         });
+    }
+    // The client's "America Online" boxes open now.
+    int MembersBoxCount() {
+        return static_cast<int>(ClientMessageBoxes().size());
     }
     Ansi LastLine() {
         return Client().LinesReceived().empty() ? Ansi() : Client().LinesReceived().back();
@@ -196,8 +207,6 @@ protected:
     }
 };
 
-const Ansi kPrefix = "</b>\x8B\xAC\xAD\x9B [";
-
 TEST_P(AliveCheckOwn, ReadsOnlyTheErrorItsMailBroughtAndClosesOnlyItsOwnWindows) {
     Hwnd draft = 0, memberError = 0;
     switch (GetParam()) {
@@ -301,6 +310,59 @@ TEST_F(OwnWindows, ProfileCheckTypesNothingIntoALookupWindowTheMemberHasOpen) {
     EXPECT_EQ(desk->WindowText(field), "Sal");
     EXPECT_TRUE(desk->Exists(lookup));
     EXPECT_TRUE(Client().Lookups().LookedUp().empty());
+}
+
+// ---- The client's message boxes and modals
+
+// The member has an "America Online" box of the client's open (a room that
+// is full) when the call starts.
+Hwnd MembersBox() {
+    OpenRoom2(u"Full House");
+    LetMessagesRun();
+    const Text caption = u"America Online";
+    return plat::FindTopWindow("#32770", &caption);
+}
+
+TEST_F(OwnWindows, CheckIMsReadsAndPressesOnlyTheBoxItsClickBrought) {
+    const Hwnd box = MembersBox();
+    ASSERT_NE(box, 0u);
+    EXPECT_TRUE(CheckIMs(u"Bob"));
+    EXPECT_EQ(LastLine(), kPrefix + "Bob] \xAD\x9B ims are on");
+    EXPECT_FALSE(CheckIMs(u"Nobody"));
+    EXPECT_EQ(LastLine(), kPrefix + "Nobody] \xAD\x9B ims are off");
+    desk->Advance(0.5);
+    EXPECT_TRUE(desk->Exists(box)) << "the member's box is not pressed";
+}
+
+TEST_F(OwnWindows, SendIMPressesOnlyTheBoxItsClickBrought) {
+    const Hwnd box = MembersBox();
+    ASSERT_NE(box, 0u);
+    SendIM(u"Bob", u"hello");  // Bob is signed on: the client closes the window, no box
+    SendIM(u"Nobody", u"hello");
+    desk->Advance(0.5);
+    EXPECT_TRUE(desk->Exists(box)) << "the member's box is not pressed";
+    EXPECT_EQ(MembersBoxCount(), 1);
+    EXPECT_TRUE(Client().Im().SendWindows().empty());
+}
+
+TEST_F(OwnWindows, MasterCheckReadsOnlyTheModalItsClickBrought) {
+    // A modal of the client's that the member has open, with another label.
+    const Hwnd modal = desk->CreateWindow(aol->Pid(), "_AOL_Modal", "Parental Controls", 0);
+    desk->CreateWindow(aol->Pid(), "_AOL_Static", "Something else", modal);
+    // ... and brings it to the front once the client's own has come.
+    bool fronted = false;
+    desk->OnEveryPass([&] {
+        if (fronted || Client().Lookups().ControlsModal() == 0) return;
+        desk->BringToFront(modal);
+        fronted = true;
+    });
+    Client().Lookups().SetAnswerDelay(1.0);
+    EXPECT_TRUE(MasterCheck());
+    EXPECT_TRUE(fronted);
+    EXPECT_EQ(LastLine(), kPrefix + "JoeSmith] \xAD\x9B is a master");
+    desk->Advance(0.5);
+    EXPECT_TRUE(desk->Exists(modal));
+    EXPECT_EQ(CountTo(modal, msg::WM_CLOSE), 0);
 }
 
 // ---- The core helper
