@@ -47,11 +47,15 @@ WalkTarget SavedTarget() {
     return {saved, FindSavedList(saved), FindSavedRemovalIcon};
 }
 
-// Ends a walk once ClientWaitLimit has passed since its last removal that
-// took effect, or since it began.
+// Ends a walk once ClientWaitLimit has passed since it last made progress
+// (or since it began): a removal that took effect, or an entry passed over
+// because it is not to be removed. An entry passed over after the client
+// kept it is no progress, so a walk against a client that keeps its entries
+// still ends at the limit; one that is moving runs to the end, however long
+// the list and however slow the client's answers.
 class Deadline {
 public:
-    void Effect() { last_ = plat::MonotonicSeconds(); }
+    void Progress() { last_ = plat::MonotonicSeconds(); }
     bool Over() const { return plat::MonotonicSeconds() - last_ > ClientWaitLimit(); }
 
 private:
@@ -122,12 +126,13 @@ void MatchingWalk(const Text& text, bool removeMatches) {
         if ((LowerCase(field) == wanted) != removeMatches) {
             ++index;
             tries = 0;
+            deadline.Progress();
             continue;
         }
         const Removal r = RemoveEntry(target, index, entry, length);
         if (!r.answered) return;
         if (r.tookEffect) {
-            deadline.Effect();
+            deadline.Progress();
             tries = 0;  // the next entry has moved up into this index
         } else if (++tries >= kTriesPerEntry) {
             ++index;
@@ -168,6 +173,7 @@ Text SavedCaption(std::int32_t i, std::int32_t j) {
 void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool showProgress,
                    Caption caption) {
     std::vector<Fields> held(static_cast<std::size_t>(count));
+    Deadline deadline;
     Hwnd heldList = 0;
     std::int32_t heldLength = 0;
     // Reads the list from index from on; false when the client stopped
@@ -180,6 +186,8 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
             if (k < heldLength && !ReadMailEntryAnswered(target.list, k, &entry)) return false;
             held[static_cast<std::size_t>(k)] = FieldsOf(entry);
         }
+        // The list read through, after it changed: the walk is moving.
+        deadline.Progress();
         return true;
     };
     auto at = [&](std::int32_t k) -> Fields& { return held[static_cast<std::size_t>(k)]; };
@@ -200,10 +208,12 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
         shownAt = now;
     };
 
-    Deadline deadline;
     if (!readFrom(lookUp(), 0)) return;
+    bool kept = false;  // the client kept an entry in the last pass
     for (std::int32_t i = 0; i <= count - 2; ++i) {
         LetMessagesRun();
+        if (i > 0 && !kept) deadline.Progress();  // the last pass went through
+        kept = false;
         if (deadline.Over()) return;
         const WalkTarget target = lookUp();
         std::int32_t length = 0;
@@ -235,9 +245,10 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
                     if (!readFrom(target, i + 1)) return;  // the list changed under the walk
                 }
                 if (r.tookEffect) {
-                    deadline.Effect();
+                    deadline.Progress();
                     tries = 0;
                 } else if (++tries >= kTriesPerEntry) {
+                    kept = true;
                     break;
                 }
             }

@@ -412,6 +412,38 @@ TEST_F(MailWalks, AWalkEndsWithinTheWaitLimitOfItsLastRemovalThatTookEffect) {
     EXPECT_EQ(run.removed.size(), 40u);
 }
 
+TEST_F(MailWalks, AWalkThatIsMovingRunsToTheEndOnAClientThatAnswersSlowly) {
+    // 550 entries; the client takes 20 ms for every message to the list, so
+    // reading the list once takes far longer than the wait limit (5 s).
+    std::vector<Ansi> entries;
+    for (int k = 0; k < 530; ++k) entries.push_back(E("Sender" + std::to_string(k), "s"));
+    for (int k = 0; k < 20; ++k) entries.push_back(E("Spam", "buy " + std::to_string(k)));
+    auto slowList = [this] {
+        const Hwnd list = Mail().ListWindow(MailList::NewMail);
+        desk->HookMessages(list, [this](std::uint32_t, std::uintptr_t) { desk->Spend(0.02); });
+    };
+    double began = 0;
+    WalkRun run = Run(MailFixture(entries), Walk([&] {
+                          began = desk->Now();
+                          DeleteMailMatching(u"spam");
+                      }),
+                      MailList::NewMail, slowList);
+    EXPECT_GT(desk->Now() - began, 6 * ClientWaitLimit()) << "the walk took its time";
+    EXPECT_EQ(run.removed.size(), 20u);
+    const WalkRun literal = Run(MailFixture(entries),
+                                [] { return literal::MatchingWalk(u"spam", true); },
+                                MailList::NewMail, slowList);
+    EXPECT_EQ(run.removed, literal.removed);
+
+    // A copy of entry 519 at index 520: found only late in the walk.
+    std::vector<Ansi> copies(entries.begin(), entries.begin() + 530);
+    copies.insert(copies.begin() + 520, copies[519]);
+    run = Run(MailFixture(copies), Walk([this] { DeleteDuplicateMail(Window(), false); }),
+              MailList::NewMail, slowList);
+    EXPECT_EQ(run.removed, std::vector<Ansi>{copies[519]});
+    EXPECT_EQ(run.left.size(), 530u);
+}
+
 // ---- Mend: never the wrong mail
 
 TEST_F(MailWalks, AMailTheMemberSelectsMeanwhileIsNeverRemoved) {

@@ -299,6 +299,9 @@ public:
     // Runs Idle passes until the clock has moved on by seconds, so timers
     // and scheduled actions run at (about) their times.
     void Advance(double seconds);
+    // Moves the clock on by seconds and runs nothing: the time a handler
+    // takes (a test's message hook makes a slow client with it).
+    void Spend(double seconds);
 
     // Scheduled actions: run from the program's pump once Now() >= at.
     void At(double at, std::function<void()> action);

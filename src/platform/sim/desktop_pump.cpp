@@ -13,6 +13,10 @@ using namespace detail;
 
 double Desktop::Now() const { return impl_->now; }
 
+void Desktop::Spend(double seconds) {
+    if (seconds > 0) impl_->now += seconds;
+}
+
 double Desktop::TimeOfDay() const {
     double t = std::fmod(impl_->timeOfDayOffset + impl_->now, kDay);
     if (t < 0) t += kDay;
