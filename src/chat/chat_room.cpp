@@ -1,5 +1,6 @@
 #include "chat/chat_room.h"
 
+#include "client/own_windows.h"
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/window_model.h"
@@ -9,28 +10,13 @@
 namespace aol {
 namespace {
 
-bool LooksLikeChatRoom(Hwnd window) {
-    return FindChild(window, cls::kRichText) != 0 &&
-           FindChild(window, cls::kListbox) != 0 &&
-           FindChild(window, cls::kIcon) != 0 &&
-           FindChild(window, cls::kStatic) != 0;
-}
-
 const Text kWelcome = u"Welcome, ";
 
 }  // namespace
 
 Hwnd FindChatRoom() { return FindClientWindow(LooksLikeChatRoom); }
 
-std::vector<Hwnd> FindChatRooms() {
-    std::vector<Hwnd> rooms;
-    Hwnd area = FindClientArea();
-    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
-         child = FindChildAfter(area, child, cls::kChild)) {
-        if (LooksLikeChatRoom(child)) rooms.push_back(child);
-    }
-    return rooms;
-}
+std::vector<Hwnd> FindChatRooms() { return ClientWindowsWhere(LooksLikeChatRoom); }
 
 Hwnd FindConversationView(Hwnd room) { return FindNthChild(room, cls::kRichText, 1); }
 Hwnd FindEntryBox(Hwnd room) { return FindNthChild(room, cls::kRichText, 2); }

@@ -23,7 +23,8 @@ void ReadOrZero(ProcessHandle process, std::uint32_t address, unsigned char* buf
 
 // Reads an entry's screen name as ReadEntryName does; false, with the empty
 // name, when the list did not answer LB_GETITEMDATA (it has gone, or the
-// client did not handle the message within the wait limit).
+// client did not handle the message within the wait limit) or answered that
+// it holds no entry at the index (LB_ERR).
 bool ReadName(ProcessHandle process, Hwnd roomList, std::int32_t index, Text* name) {
     name->clear();
     std::intptr_t data = 0;
@@ -31,6 +32,7 @@ bool ReadName(ProcessHandle process, Hwnd roomList, std::int32_t index, Text* na
                      &data)) {
         return false;
     }
+    if (data == msg::LB_ERR) return false;
     const std::uint32_t entry = static_cast<std::uint32_t>(data);
 
     unsigned char address[4];
@@ -94,7 +96,8 @@ void AddNames(const RoomReader& reader, Hwnd target, std::uint32_t addMessage,
         Text name;
         // A list that stops answering (the client has gone or hangs) ends
         // the listing: the names of the rest could not be read, and empty
-        // items in their place would be garbage.
+        // items in their place would be garbage. So does an index the list
+        // answers as not there: its count was more than it holds.
         if (!reader.Name(i, &name)) return;
         if (!includeSelf && name == GetScreenName()) continue;
         const Ansi bytes = ToAnsi(name);
@@ -131,7 +134,7 @@ void IgnoreByName(const Text& screenName) {
     const Text wanted = LowerCase(screenName);
     for (std::int32_t i = 0; i < reader.Count(); ++i) {
         Text name;
-        if (!reader.Name(i, &name)) return;  // the client stopped answering
+        if (!reader.Name(i, &name)) return;  // the client stopped answering, or the end
         if (LowerCase(name) != wanted || name == GetScreenName()) continue;
         reader.Close();
         IgnoreByIndex(i);

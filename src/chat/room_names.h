@@ -27,7 +27,8 @@ Text ReadEntryName(ProcessHandle process, Hwnd roomList, std::int32_t index);
 // case) only when includeSelf is true. The list box is not emptied first; an
 // item the list box refuses is skipped. When the room list stops answering
 // part way (the client has gone or hangs), the listing stops there: only the
-// names read before are added.
+// names read before are added; so it does at the first index the list
+// answers as not there (LB_ERR), whatever count it gave.
 void AddRoomToList(Hwnd listBox, bool includeSelf);
 
 // The same into a combo box of the program; afterwards the combo box shows
@@ -36,7 +37,8 @@ void AddRoomToCombo(Hwnd comboBox, bool includeSelf);
 
 // Ignores the first member whose screen name equals the given one without
 // regard to letter case, never the member themself: hands the entry's index
-// to IgnoreByIndex. Stops looking when the room list stops answering.
+// to IgnoreByIndex. Stops looking when the room list stops answering, or at
+// the first index it answers as not there.
 void IgnoreByName(const Text& screenName);
 
 }  // namespace aol

@@ -4,6 +4,7 @@
 
 #include "chat/chat_room.h"
 #include "client/actions.h"
+#include "client/own_windows.h"
 #include "client/primitives.h"
 #include "client/wait.h"
 #include "client/window_model.h"
@@ -72,11 +73,14 @@ void IgnoreByIndex(std::int32_t index) {
     // member window it opened would be that of whichever entry was selected.
     if (!SendChecked(list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0, nullptr))
         return;
+    // A member window open before the double-click is not this call's: the
+    // member may be looking at someone else in it.
+    const WindowsBefore before([] { return ClientWindowsWhere(LooksLikeMemberWindow); });
     Post(list, msg::WM_LBUTTONDBLCLK, 0, 0);
 
     Hwnd member = 0;
     if (!WaitFor([&] {
-            member = FindMemberWindow();
+            member = before.FirstNew();
             return member != 0;
         }))
         return;

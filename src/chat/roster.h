@@ -31,6 +31,8 @@ Hwnd FindMemberWindow();
 // its check box and closes it. An index outside the list does nothing, and
 // so does a client that does not take the selection (it has gone or hangs).
 // Ends at ClientWaitLimit when the window never shows or the box never ticks.
+// Only a member window that came after the double-click is ticked and
+// closed: one the member had open before is left alone.
 void IgnoreByIndex(std::int32_t index);
 
 }  // namespace aol

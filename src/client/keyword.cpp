@@ -1,7 +1,7 @@
 #include "client/keyword.h"
 
-#include "chat/chat_room.h"
 #include "client/actions.h"
+#include "client/own_windows.h"
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/wait.h"
@@ -17,7 +17,6 @@ const Text kRoomLink2 = u"aol://2719:2-2-";
 const Text kRoomLink21 = u"aol://2719:21-2-";
 const Text kRoomLink61 = u"aol://2719:61-2-";
 
-const Text kMessageBoxCaption = u"America Online";
 const Text kOkCaption = u"OK";
 
 struct MessageBoxLook {
@@ -25,10 +24,14 @@ struct MessageBoxLook {
     Hwnd ok = 0;
 };
 
+// The client's first message box with an "OK" button.
 MessageBoxLook FindClientMessageBox() {
     MessageBoxLook look;
-    look.box = plat::FindTopWindow(cls::kDialog, &kMessageBoxCaption);
-    if (look.box != 0) look.ok = plat::FindChildWindow(look.box, 0, cls::kButton, &kOkCaption);
+    for (Hwnd box : ClientMessageBoxes()) {
+        look.box = box;
+        look.ok = plat::FindChildWindow(box, 0, cls::kButton, &kOkCaption);
+        if (look.ok != 0) return look;
+    }
     return look;
 }
 
@@ -70,7 +73,7 @@ void WaitForRoom(Text& roomName) {
 
     MessageBoxLook last;
     const bool ended = WaitFor([&] {
-        const Text caption = GetCaption(FindChatRoom());
+        const Text caption = GetCaption(FindClientWindow(LooksLikeChatRoom));
         last = FindClientMessageBox();
         if (last.box != 0 && last.ok != 0) return true;
         return RoomKey(caption) == wanted;

@@ -33,7 +33,11 @@ Text RoomKey(const Text& roomName);
 // Waits until the open chat room's caption has the room key of roomName, or
 // the client shows its "America Online" message box; a box is then dismissed
 // with the space key on its "OK" button until it has gone. Both waits end at
-// ClientWaitLimit. roomName is left holding its room key.
+// ClientWaitLimit. roomName is left holding its room key. Only a box of the
+// client's own process counts. WaitForRoom has no step of its own (the room
+// link goes before it, and the client may answer before it starts), so a
+// box of the client's already open when it starts is taken for the link's
+// answer.
 void WaitForRoom(Text& roomName);
 
 }  // namespace aol

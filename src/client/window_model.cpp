@@ -37,6 +37,11 @@ Hwnd FindClientWindow(const std::function<bool(Hwnd)>& test) {
     return 0;
 }
 
+bool LooksLikeChatRoom(Hwnd window) {
+    return FindChild(window, cls::kRichText) != 0 && FindChild(window, cls::kListbox) != 0 &&
+           FindChild(window, cls::kIcon) != 0 && FindChild(window, cls::kStatic) != 0;
+}
+
 bool SendChecked(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam, std::intptr_t* result) {
     std::intptr_t answer = 0;

@@ -45,6 +45,11 @@ Hwnd FindNthChild(Hwnd parent, const char* className, int n);
 // not there.
 Hwnd FindClientWindow(const std::function<bool(Hwnd)>& test);
 
+// Whether a client window is a chat room: it holds a rich-text box, a list,
+// an icon and a label. The chat routines and the wait for a room both go by
+// it.
+bool LooksLikeChatRoom(Hwnd window);
+
 // Sends a message to a client window, waiting at most ClientWaitLimit for
 // the client to handle it. Returns the answer, or 0 when the window is gone
 // or the client did not handle it in time.

@@ -7,6 +7,7 @@
 #include "chat/roster.h"
 #include "client/actions.h"
 #include "client/keyword.h"
+#include "client/own_windows.h"
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/wait.h"
@@ -24,7 +25,6 @@ const Text kAbleToReceivePhrase = u"is online and able to receive";
 namespace {
 
 const Text kSendWindowCaption = u"Send Instant Message";
-const Text kAnswerBoxCaption = u"America Online";
 const Text kOkCaption = u"OK";
 constexpr const char* kStaticClass = "Static";
 
@@ -33,15 +33,7 @@ constexpr int kAvailabilityIcon = 10;
 // The answer is complete once it is longer than this many characters.
 constexpr std::size_t kShortestIncompleteAnswer = 15;
 
-// Every "Send Instant Message" window of the client area, in the window
-// manager's order.
-std::vector<Hwnd> SendWindows(Hwnd area) {
-    std::vector<Hwnd> windows;
-    for (Hwnd w = plat::FindChildWindow(area, 0, cls::kChild, &kSendWindowCaption); w != 0;
-         w = plat::FindChildWindow(area, w, cls::kChild, &kSendWindowCaption))
-        windows.push_back(w);
-    return windows;
-}
+std::vector<Hwnd> SendWindows() { return ClientWindowsCaptioned(kSendWindowCaption); }
 
 bool Contains(const std::vector<Hwnd>& windows, Hwnd window) {
     return std::find(windows.begin(), windows.end(), window) != windows.end();
@@ -61,19 +53,17 @@ struct SendWindow {
 // once when the client's keyword box is there but did not take the link
 // within the limit (a hung client is not waited for a second time); without
 // a client the wait runs to its limit.
-bool OpenSendWindow(Hwnd area, const Text& screenName, int iconNumber, SendWindow* opened) {
-    const std::vector<Hwnd> before = SendWindows(area);
+bool OpenSendWindow(const Text& screenName, int iconNumber, SendWindow* opened) {
+    const WindowsBefore before(SendWindows);
     if (!KeywordTaken(kIMLink + screenName) && FindKeywordBox() != 0) return false;
     return WaitFor([&] {
         *opened = SendWindow();
-        for (Hwnd w : SendWindows(area)) {
-            if (Contains(before, w)) continue;
-            opened->window = w;
+        opened->window = before.FirstNew([&](Hwnd w) {
             opened->field = FindNthChild(w, cls::kRichText, 1);
             opened->icon = FindNthChild(w, cls::kIcon, iconNumber);
             return opened->field != 0 && opened->icon != 0;
-        }
-        return false;
+        });
+        return opened->window != 0;
     });
 }
 
@@ -84,7 +74,6 @@ bool ClickAnswered(Hwnd icon) {
            SendChecked(icon, msg::WM_LBUTTONUP, 0, 0, nullptr);
 }
 
-Hwnd FindAnswerBox() { return plat::FindTopWindow(cls::kDialog, &kAnswerBoxCaption); }
 
 // The control's text as GetText reads it (whole), but giving the client no
 // more than the seconds left to answer, so that a wait reading it ends at
@@ -100,13 +89,14 @@ Text ReadTextWithin(Hwnd control, double seconds) {
 }  // namespace
 
 void SendIM(const Text& recipient, const Text& message) {
-    const Hwnd area = FindClientArea();
     SendWindow opened;
-    if (!OpenSendWindow(area, recipient, kSendIcon, &opened)) return;
+    if (!OpenSendWindow(recipient, kSendIcon, &opened)) return;
 
     // A client that did not take the message in time is not clicked: the
     // field would hold whatever it held before.
     if (!plat::SendSetText(opened.field, message, ClientWaitLimit())) return;
+    // A box of the client's open before the click is not its answer.
+    const WindowsBefore boxes(ClientMessageBoxes);
     if (!ClickAnswered(opened.icon)) return;
 
     // The client closes the window once the message is sent, or answers with
@@ -114,8 +104,8 @@ void SendIM(const Text& recipient, const Text& message) {
     Hwnd box = 0;
     bool windowLeft = true;
     if (!WaitFor([&] {
-            box = FindAnswerBox();
-            windowLeft = Contains(SendWindows(area), opened.window);
+            box = boxes.FirstNew();
+            windowLeft = Contains(SendWindows(), opened.window);
             return box != 0 || !windowLeft;
         }))
         return;
@@ -128,24 +118,25 @@ void SendIM(const Text& recipient, const Text& message) {
 }
 
 bool CheckIMs(const Text& screenName) {
-    const Hwnd area = FindClientArea();
     SendWindow opened;
-    if (!OpenSendWindow(area, screenName, kAvailabilityIcon, &opened)) return false;
+    if (!OpenSendWindow(screenName, kAvailabilityIcon, &opened)) return false;
 
     LetMessagesRun();
+    const WindowsBefore boxes(ClientMessageBoxes);
     if (!ClickAnswered(opened.icon)) return false;
 
-    if (!WaitFor([] {
-            const Hwnd box = FindAnswerBox();
-            return box != 0 && plat::FindChildWindow(box, 0, cls::kButton, &kOkCaption) != 0;
+    Hwnd box = 0;
+    if (!WaitFor([&] {
+            box = boxes.FirstNew([](Hwnd b) {
+                return plat::FindChildWindow(b, 0, cls::kButton, &kOkCaption) != 0;
+            });
+            return box != 0;
         }))
         return false;
 
-    Hwnd box = 0;
     Text answer;
     const double began = plat::MonotonicSeconds();
     if (!WaitFor([&] {
-            box = FindAnswerBox();
             const Hwnd text = FindNthChild(box, kStaticClass, 2);
             const double left = ClientWaitLimit() - (plat::MonotonicSeconds() - began);
             answer = ReadTextWithin(text, left);

@@ -23,7 +23,8 @@ extern const Text kAbleToReceivePhrase;  // "is online and able to receive"
 // The client then closes the window, or shows its "America Online" box: the
 // space key is posted to the box's first button and the window is closed.
 // A Send Instant Message window that was open before the call is never
-// typed into, pressed or closed. Every wait ends at ClientWaitLimit, doing
+// typed into, pressed or closed, and an "America Online" box of the
+// client's that was open before the click is not taken for its answer. Every wait ends at ClientWaitLimit, doing
 // none of the steps after it; a client that does not take the link, the
 // message or the click within the limit is not waited for again.
 void SendIM(const Text& recipient, const Text& message);
@@ -31,7 +32,9 @@ void SendIM(const Text& recipient, const Text& message);
 // Asks whether screenName is online and able to receive instant messages:
 // opens the window for it as SendIM does, clicks its tenth icon, waits for
 // the client's "America Online" box with its "OK" button and for the box's
-// answer (its second "Static", more than 15 characters long), says the
+// answer (its second "Static", more than 15 characters long; only a box that
+// came after the click counts, as only a window that came after the link
+// does), says the
 // report line in the chat room while the box is open, presses "OK" with the
 // space key and closes the window. True when the answer holds "is online
 // and able to receive" (exact case). At ClientWaitLimit in any wait, or

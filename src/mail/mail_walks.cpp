@@ -47,11 +47,15 @@ WalkTarget SavedTarget() {
     return {saved, FindSavedList(saved), FindSavedRemovalIcon};
 }
 
-// Ends a walk once ClientWaitLimit has passed since its last removal that
-// took effect, or since it began.
+// Ends a walk once ClientWaitLimit has passed since it last made progress
+// (or since it began): a removal that took effect, or an entry passed over
+// because it is not to be removed. An entry passed over after the client
+// kept it is no progress, so a walk against a client that keeps its entries
+// still ends at the limit; one that is moving runs to the end, however long
+// the list and however slow the client's answers.
 class Deadline {
 public:
-    void Effect() { last_ = plat::MonotonicSeconds(); }
+    void Progress() { last_ = plat::MonotonicSeconds(); }
     bool Over() const { return plat::MonotonicSeconds() - last_ > ClientWaitLimit(); }
 
 private:
@@ -122,12 +126,13 @@ void MatchingWalk(const Text& text, bool removeMatches) {
         if ((LowerCase(field) == wanted) != removeMatches) {
             ++index;
             tries = 0;
+            deadline.Progress();
             continue;
         }
         const Removal r = RemoveEntry(target, index, entry, length);
         if (!r.answered) return;
         if (r.tookEffect) {
-            deadline.Effect();
+            deadline.Progress();
             tries = 0;  // the next entry has moved up into this index
         } else if (++tries >= kTriesPerEntry) {
             ++index;
@@ -160,18 +165,33 @@ Text SavedCaption(std::int32_t i, std::int32_t j) {
 
 // The walk of both duplicate routines over indices 0 to count - 1 (count as
 // the list had it when the walk began). The entries are held in memory as
-// last read from the client; entry i is read afresh at the start of each
-// pass, as the list is whenever it no longer looks as held (another list,
-// another length, another entry where one was expected), so every
-// comparison sees what reading the pair from the client at that moment
-// would have given.
+// last read from the client, with the list's length and its first and last
+// entries. After every run of pending messages (each pass, each removal) the
+// walk looks at the length, the entry it stands on and both ends of the list:
+// mail removed shortens the list, new mail at the top or the end changes an
+// end, and both at once still change an end. Whenever the list no longer
+// looks as held it is read again from the entry the walk stands on, so every
+// comparison sees what reading the pair from the client at that moment would
+// have given.
 void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool showProgress,
                    Caption caption) {
     std::vector<Fields> held(static_cast<std::size_t>(count));
+    Deadline deadline;
     Hwnd heldList = 0;
     std::int32_t heldLength = 0;
-    // Reads the list from index from on; false when the client stopped
-    // answering, which ends the walk.
+    Text heldFirst, heldLast;  // the list's first and last entries
+    auto at = [&](std::int32_t k) -> Fields& { return held[static_cast<std::size_t>(k)]; };
+    // The entry at index k as held, or read (past the held indices); false
+    // when the client stopped answering.
+    auto entryAt = [&](const WalkTarget& target, std::int32_t k, Text* text) {
+        if (k < count) {
+            *text = at(k).text;
+            return true;
+        }
+        return ReadMailEntryAnswered(target.list, k, text);
+    };
+    // Reads the list from index from on, and its ends; false when the client
+    // stopped answering, which ends the walk.
     auto readFrom = [&](const WalkTarget& target, std::int32_t from) {
         heldList = target.list;
         if (!CountMailList(target.list, &heldLength)) return false;
@@ -180,9 +200,34 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
             if (k < heldLength && !ReadMailEntryAnswered(target.list, k, &entry)) return false;
             held[static_cast<std::size_t>(k)] = FieldsOf(entry);
         }
+        heldFirst.clear();
+        heldLast.clear();
+        if (heldLength > 0) {
+            if (from == 0) heldFirst = at(0).text;
+            else if (!ReadMailEntryAnswered(target.list, 0, &heldFirst)) return false;
+            if (heldLength - 1 >= from && !entryAt(target, heldLength - 1, &heldLast))
+                return false;
+        }
+        // The list read through, after it changed: the walk is moving.
+        deadline.Progress();
         return true;
     };
-    auto at = [&](std::int32_t k) -> Fields& { return held[static_cast<std::size_t>(k)]; };
+    // Whether the list, now length long with *seen at index k (just read),
+    // still looks as held at both ends. *answered false when the client
+    // stopped answering.
+    auto endsAsHeld = [&](const WalkTarget& target, std::int32_t length, std::int32_t k,
+                          const Text& seen, bool* answered) {
+        *answered = true;
+        if (length != heldLength) return false;
+        if (length == 0) return true;
+        Text first, last;
+        if (k == 0) first = seen;
+        else if (!ReadMailEntryAnswered(target.list, 0, &first)) return *answered = false;
+        if (first != heldFirst) return false;
+        if (k == length - 1) last = seen;
+        else if (!ReadMailEntryAnswered(target.list, length - 1, &last)) return *answered = false;
+        return last == heldLast;
+    };
 
     // The progress caption: the first pair, then at most one pair every
     // kProgressInterval, and always the pair whose later entry is removed.
@@ -200,10 +245,12 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
         shownAt = now;
     };
 
-    Deadline deadline;
     if (!readFrom(lookUp(), 0)) return;
+    bool kept = false;  // the client kept an entry in the last pass
     for (std::int32_t i = 0; i <= count - 2; ++i) {
         LetMessagesRun();
+        if (i > 0 && !kept) deadline.Progress();  // the last pass went through
+        kept = false;
         if (deadline.Over()) return;
         const WalkTarget target = lookUp();
         std::int32_t length = 0;
@@ -211,8 +258,10 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
         if (!CountMailList(target.list, &length)) return;
         if (i < length && !ReadMailEntryAnswered(target.list, i, &text)) return;
         const Fields earlier = FieldsOf(text);
-        if (target.list != heldList || length != heldLength || earlier.text != at(i).text) {
-            if (!readFrom(target, i)) return;
+        bool answered = true;
+        if (target.list != heldList || earlier.text != at(i).text ||
+            !endsAsHeld(target, length, i, text, &answered)) {
+            if (!answered || !readFrom(target, i)) return;
         }
         if (earlier.second.empty()) return;
 
@@ -223,6 +272,7 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
                 if (deadline.Over()) return;
                 progress(i, j, true);
                 const Text judged = at(j).text;
+                const std::int32_t lengthBefore = heldLength;
                 const Removal r = RemoveEntry(target, j, judged, heldLength);
                 if (!r.answered) return;
                 if (r.tookEffect && r.countAfter == heldLength - 1) {
@@ -230,14 +280,24 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
                     held.erase(held.begin() + j);
                     held.emplace_back();
                     heldLength = r.countAfter;
+                    if (heldLength > count - 1 &&
+                        !ReadMailEntryAnswered(target.list, count - 1, &at(count - 1).text))
+                        return;
+                    at(count - 1) = FieldsOf(at(count - 1).text);
+                    if (j == lengthBefore - 1) heldLast = heldLength > 0 ? at(j - 1).text : Text();
                 }
-                if (r.countAfter != heldLength || r.entryAfter != at(j).text) {
-                    if (!readFrom(target, i + 1)) return;  // the list changed under the walk
+                bool answered = true;
+                if (r.entryAfter != at(j).text ||
+                    !endsAsHeld(target, r.countAfter, j < r.countAfter ? j : -1, r.entryAfter,
+                                &answered)) {
+                    // The list changed under the walk.
+                    if (!answered || !readFrom(target, i + 1)) return;
                 }
                 if (r.tookEffect) {
-                    deadline.Effect();
+                    deadline.Progress();
                     tries = 0;
                 } else if (++tries >= kTriesPerEntry) {
+                    kept = true;
                     break;
                 }
             }

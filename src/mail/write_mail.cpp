@@ -1,8 +1,10 @@
 #include "mail/write_mail.h"
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "client/actions.h"
+#include "client/own_windows.h"
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/wait.h"
@@ -26,8 +28,7 @@ constexpr int kForwardSendIcon = 12;  // of a compose window opened to forward
 constexpr int kForwardIcon = 7;       // of the open-mail window
 constexpr std::size_t kForwardPrefixLength = 5;
 
-// A window is sent WM_CLOSE at most this often within one CloseMailWindows.
-constexpr double kCloseInterval = 1.0;
+constexpr const char* kView = "_AOL_View";
 
 // A compose window's parts, looked up together.
 struct ComposeParts {
@@ -88,46 +89,72 @@ Hwnd FindComposeWindow() { return FindClientWindow(LooksLikeCompose); }
 
 Hwnd FindOpenMail() { return FindClientWindow(LooksLikeOpenMail); }
 
-void WriteMail(const Text& recipients, const Text& subject, const Text& message) {
+Hwnd WriteMailWindow(const Text& recipients, const Text& subject, const Text& message) {
     const Hwnd frame = FindFrame();
-    const Hwnd area = FindChild(frame, cls::kMdiClient);
     const Hwnd toolbar = FindChild(FindChild(frame, cls::kToolbarHost), cls::kToolbar);
     const Hwnd writeIcon = FindNthChild(toolbar, cls::kIcon, kWriteIcon);
 
+    // A "Write Mail" window open before the click is the member's (a draft,
+    // perhaps half written): only the one the click brings is filled in.
+    const WindowsBefore drafts([] { return ClientWindowsCaptioned(kWriteMailCaption); });
     Post(writeIcon, msg::WM_LBUTTONDOWN, 0, 0);
     Post(writeIcon, msg::WM_LBUTTONUP, 0, 0);
     LetMessagesRun();
 
     ComposeParts parts;
     if (!WaitFor([&] {
-            parts = LookAtCompose(FindCaptionedChild(area, kWriteMailCaption));
+            parts = ComposeParts();
+            drafts.FirstNew([&](Hwnd w) {
+                parts = LookAtCompose(w);
+                return parts.Ready();
+            });
             return parts.Ready();
         }))
-        return;
+        return 0;
 
     // A text the client did not take in time ends the call: the mail would
     // go without it.
-    if (!Put(parts.recipients, recipients)) return;
+    if (!Put(parts.recipients, recipients)) return 0;
     LetMessagesRun();
-    if (!Put(parts.subject, subject)) return;
+    if (!Put(parts.subject, subject)) return 0;
     LetMessagesRun();
-    if (!Put(parts.message, message)) return;
+    if (!Put(parts.message, message)) return 0;
     LetMessagesRun();
     Pause(0);
-    ClickIcon(parts.fourteenthIcon);
+    if (!ClickAnswered(parts.fourteenthIcon)) return 0;
+    return parts.window;
+}
+
+void WriteMail(const Text& recipients, const Text& subject, const Text& message) {
+    WriteMailWindow(recipients, subject, message);
+}
+
+std::vector<Hwnd> ErrorWindows() { return ClientWindowsCaptioned(kErrorCaption); }
+
+bool ReadErrorText(Hwnd errorWindow, Text* text) {
+    return ReadText(FindChild(errorWindow, kView), text);
 }
 
 void ForwardMail(const Text& recipients, const Text& message, bool dropPrefix) {
+    // The open mail is the member's, on purpose: it is the one forwarded.
     const Hwnd openMail = FindOpenMail();
     if (openMail == 0) return;
+    // A compose window open before the click (a draft of the member's) is
+    // neither filled in nor sent.
+    const WindowsBefore drafts([] { return ClientWindowsWhere(LooksLikeCompose); });
     if (!ClickAnswered(FindNthChild(openMail, cls::kIcon, kForwardIcon))) return;
 
     ComposeParts parts;
     if (!WaitFor([&] {
-            parts = LookAtCompose(FindComposeWindow());
+            parts = ComposeParts();
+            drafts.FirstNew([&](Hwnd w) {
+                parts = LookAtCompose(w);
+                return parts.Ready();
+            });
             return parts.Ready();
         }))
         return;
+    const Hwnd compose = parts.window;
 
     if (dropPrefix) {
         const Text subject = GetText(parts.subject);
@@ -144,47 +171,79 @@ void ForwardMail(const Text& recipients, const Text& message, bool dropPrefix) {
     LetMessagesRun();
     LetMessagesRun();
 
-    // Send cycles, once a second, until the compose window has gone or the
-    // client reports an error.
+    // An Error window open before the send is not this mail's answer; the
+    // client may write the answer into it, so a changed text counts.
+    const TextsBefore errors(ErrorWindows, ReadErrorText);
+
+    // Send cycles, once a second, until this call's compose window has gone
+    // or the client reports an error.
     const double began = plat::MonotonicSeconds();
     bool sawError = false;
     bool sawCompose = false;
     for (;;) {
         LetMessagesRun();
-        sawError = FindCaptionedChild(FindClientArea(), kErrorCaption) != 0;
-        const Hwnd compose = FindComposeWindow();
-        sawCompose = compose != 0;
-        if (compose != 0) ClickIcon(FindNthChild(compose, cls::kIcon, kForwardSendIcon));
+        Text errorText;
+        sawError = errors.FirstChanged(&errorText) != 0;
+        const std::vector<Hwnd> now = ClientWindowsWhere(LooksLikeCompose);
+        sawCompose = std::find(now.begin(), now.end(), compose) != now.end();
+        if (sawCompose) ClickIcon(FindNthChild(compose, cls::kIcon, kForwardSendIcon));
         Pause(1);
         if (sawError || !sawCompose) break;
         if (plat::MonotonicSeconds() - began >= ClientWaitLimit()) return;  // nothing closed
     }
-    if (!sawCompose) CloseWindow(openMail);
+    if (sawCompose) return;
+    CloseWindow(openMail);
+    // Until the client has closed it: a call right after this one takes the
+    // next open mail, not this one again.
+    WaitFor([&] {
+        const std::vector<Hwnd> open = ClientWindowsWhere(LooksLikeOpenMail);
+        return std::find(open.begin(), open.end(), openMail) == open.end();
+    });
 }
 
 void CloseMailWindows() {
     const double began = plat::MonotonicSeconds();
-    std::map<Hwnd, double> closedAt;  // when this call last sent each window WM_CLOSE
-    auto close = [&](Hwnd window) {
-        const double now = plat::MonotonicSeconds();
-        auto last = closedAt.find(window);
-        if (last != closedAt.end() && now - last->second < kCloseInterval) return;
-        closedAt[window] = now;
-        CloseWindow(window);
+    // Each window is asked once (WM_CLOSE) within the call: a client that
+    // asks the member whether to keep a mail gets one question, and a window
+    // the member chose to keep is left alone.
+    struct Asked {
+        Hwnd window;
+        bool questioned;  // a question of the client's was up since it was asked
+    };
+    std::vector<Asked> asked;
+    auto wasAsked = [&](Hwnd w) {
+        return std::any_of(asked.begin(), asked.end(),
+                           [w](const Asked& a) { return a.window == w; });
+    };
+    const WindowsBefore questions(ClientMessageBoxes);
+    auto closeFirstUnasked = [&](const std::vector<Hwnd>& windows) {
+        for (Hwnd w : windows) {
+            if (wasAsked(w)) continue;
+            asked.push_back(Asked{w, false});
+            CloseWindow(w);
+            LetMessagesRun();
+            return true;
+        }
+        return false;
     };
     for (;;) {
         LetMessagesRun();
-        const Hwnd compose = FindComposeWindow();
-        const Hwnd openMail = FindOpenMail();
-        if (compose != 0) {
-            close(compose);
-            LetMessagesRun();
+        const bool composeLeft = closeFirstUnasked(ClientWindowsWhere(LooksLikeCompose));
+        const bool openMailLeft = closeFirstUnasked(ClientWindowsWhere(LooksLikeOpenMail));
+        const bool asking = questions.FirstNew() != 0;
+        // A window still there that was asked and not questioned about: the
+        // client has not got to its WM_CLOSE yet.
+        bool closing = false;
+        const std::vector<Hwnd> composes = ClientWindowsWhere(LooksLikeCompose);
+        const std::vector<Hwnd> openMails = ClientWindowsWhere(LooksLikeOpenMail);
+        for (Asked& a : asked) {
+            const bool there =
+                std::find(composes.begin(), composes.end(), a.window) != composes.end() ||
+                std::find(openMails.begin(), openMails.end(), a.window) != openMails.end();
+            if (there && asking) a.questioned = true;
+            if (there && !a.questioned) closing = true;
         }
-        if (openMail != 0) {
-            close(openMail);
-            LetMessagesRun();
-        }
-        if (compose == 0 && openMail == 0) return;
+        if (!composeLeft && !openMailLeft && !asking && !closing) return;
         const double left = ClientWaitLimit() - (plat::MonotonicSeconds() - began);
         if (left <= 0) return;
         IdleBriefly(left);

@@ -7,6 +7,8 @@
 // no combo box or font box.
 #pragma once
 
+#include <vector>
+
 #include "platform/types.h"
 
 namespace aol {
@@ -18,17 +20,36 @@ namespace aol {
 // nothing. When ClientWaitLimit passes in the wait, nothing is filled in;
 // a text the client does not take within the limit ends the call there,
 // with nothing clicked (as for ForwardMail).
+//
+// Only a "Write Mail" window that came after the click is filled in: one the
+// member had open before (a draft, perhaps half written) is never typed into
+// or sent.
 void WriteMail(const Text& recipients, const Text& subject, const Text& message);
+
+// WriteMail, giving the window it filled in and clicked send on; 0 when it
+// did not get that far.
+Hwnd WriteMailWindow(const Text& recipients, const Text& subject, const Text& message);
+
+// The client's "Error" windows, and the text of one's view (false when it
+// could not be read). The client writes a refusal into the Error window it
+// has open, or opens one.
+std::vector<Hwnd> ErrorWindows();
+bool ReadErrorText(Hwnd errorWindow, Text* text);
 
 // Sends the open mail on: clicks its forward icon (the seventh), waits for
 // the compose window to be ready, drops the first five characters of its
 // subject when dropPrefix is true, puts the recipients and the message in,
 // and clicks the forward send icon (the twelfth) once a second until the
 // compose window has gone or the client's "Error" window is there. Closes
-// the open-mail window when the compose window went; leaves both open when
+// the open-mail window when the compose window went, and waits (within
+// ClientWaitLimit) until the client has closed it, so that a call right
+// after this one does not take it again; leaves both open when
 // the Error window came. Nothing happens without an open-mail window, and
 // nothing more when the client did not handle the click on the forward icon
-// within ClientWaitLimit.
+// within ClientWaitLimit. The open mail is the member's, on purpose; the
+// compose window filled in and sent is only the one that came after the
+// click on the forward icon, and the Error window counts only when it came,
+// or changed its text, after the first send click.
 void ForwardMail(const Text& recipients, const Text& message, bool dropPrefix);
 
 // The first compose window, or 0.
@@ -38,9 +59,11 @@ Hwnd FindComposeWindow();
 Hwnd FindOpenMail();
 
 // Closes every compose window and open-mail window, in cycles that close at
-// most one of each kind, until a cycle finds neither or ClientWaitLimit has
-// passed. A window is sent WM_CLOSE at most once a second, so a client that
-// keeps a window open while it asks the member a question is not flooded.
+// most one of each kind. Each window is sent WM_CLOSE once in a call: the
+// client's question whether to keep an unsent mail is asked once, and a
+// window the member chose to keep is left open. Ends when every window found
+// has been asked and has gone or been kept (no question of the client's that
+// came up in the call is still open), or when ClientWaitLimit has passed.
 void CloseMailWindows();
 
 }  // namespace aol

@@ -4,6 +4,7 @@
 #include "chat/roster.h"
 #include "client/actions.h"
 #include "client/answered.h"
+#include "client/own_windows.h"
 #include "client/settings.h"
 #include "client/primitives.h"
 #include "client/wait.h"
@@ -18,40 +19,38 @@ namespace {
 const Text kRecipientsPrefix = u"*, ";
 const Text kSubject = u"You alive?";
 const Text kMessage = u"=)";
-const Text kErrorCaption = u"Error";
-const Text kMailCaption = u"Write Mail";
-const Text kAnswerBoxCaption = u"America Online";
 const Text kNoCaption = u"&No";
 const Text kIsDead = u"] \u00AD\u203A is dead";
 const Text kIsAlive = u"] \u00AD\u203A is alive!";
 
 constexpr const char* kView = "_AOL_View";
 
-Hwnd ChildByCaption(Hwnd area, const Text& caption) {
-    return area != 0 ? plat::FindChildWindow(area, 0, cls::kChild, &caption) : 0;
-}
-
 }  // namespace
 
 bool AliveCheck(Text& screenName) {
-    WriteMail(kRecipientsPrefix + screenName, kSubject, kMessage);
     const Hwnd frame = FindFrame();
-    const Hwnd area = FindChild(frame, cls::kMdiClient);
+    double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
+    auto readError = [&](Hwnd window, Text* text) {
+        return ReadTextWithin(FindChild(window, kView), deadline - plat::MonotonicSeconds(),
+                              text);
+    };
+    // An Error window open before the mail went is not its answer (it may
+    // name someone else); the client may write the answer into it, so the
+    // answer is a new Error window or one whose text changed.
+    const TextsBefore errors(ErrorWindows, readError);
+    const Hwnd written = WriteMailWindow(kRecipientsPrefix + screenName, kSubject, kMessage);
 
     // No mail window: WriteMail's own wait ran out (nothing was sent) or the
     // client went away; a client that does not answer will show no Error
     // window either. Neither is waited for a second time.
-    const Hwnd written = ChildByCaption(area, kMailCaption);
     if (written == 0 || !ClientAnswers(written)) return false;
 
     Hwnd error = 0;
     Text errorText;
-    const double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
+    deadline = plat::MonotonicSeconds() + ClientWaitLimit();
     if (!WaitFor([&] {
-            error = ChildByCaption(area, kErrorCaption);
-            const Hwnd view = FindChild(error, kView);
-            ReadTextWithin(view, deadline - plat::MonotonicSeconds(), &errorText);
-            return error != 0 && view != 0 && !errorText.empty();
+            error = errors.FirstChanged(&errorText);
+            return error != 0;
         }))
         return false;
 
@@ -60,10 +59,12 @@ bool AliveCheck(Text& screenName) {
     const bool dead = LowerCase(errorText).find(LowerCase(screenName)) != Text::npos;
     ChatSend(kRoomCountPrefix + screenName + (dead ? kIsDead : kIsAlive));
 
-    const Hwnd mail = ChildByCaption(area, kMailCaption);
-    CloseWindow(error);
+    // Only what this call opened is closed: an Error window that was open
+    // before stays, with the answer the client wrote into it.
+    if (!errors.WasThere(error)) CloseWindow(error);
     LetMessagesRun();
-    CloseWindow(mail);
+    const WindowsBefore questions(ClientMessageBoxes);
+    CloseWindow(written);
     LetMessagesRun();
 
     // The report went out; a client that stopped answering meanwhile will ask
@@ -71,9 +72,12 @@ bool AliveCheck(Text& screenName) {
     if (!ClientAnswers(frame)) return !dead;
     Hwnd no = 0;
     if (WaitFor([&] {
-            const Hwnd box = plat::FindTopWindow(cls::kDialog, &kAnswerBoxCaption);
-            no = box != 0 ? plat::FindChildWindow(box, 0, cls::kButton, &kNoCaption) : 0;
-            return box != 0 && no != 0;
+            no = 0;
+            questions.FirstNew([&](Hwnd box) {
+                no = plat::FindChildWindow(box, 0, cls::kButton, &kNoCaption);
+                return no != 0;
+            });
+            return no != 0;
         }))
         PressSpaceAnswered(no);
     return !dead;

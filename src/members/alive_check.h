@@ -17,6 +17,13 @@ namespace aol {
 // has shown. False, with no line said and the windows left as they are, when
 // the Error window does not show within ClientWaitLimit; when the question
 // does not come within it, nothing is pressed.
+//
+// Only what the call brought about is taken and closed: the Error window
+// counts when it came, or changed its text, after the mail went (one the
+// member left open naming someone else is not the answer, and stays open
+// when the client wrote the answer into it); the mail closed is the one
+// WriteMail opened, and "&No" is pressed only in a question that came after
+// it was closed.
 bool AliveCheck(Text& screenName);
 
 }  // namespace aol

@@ -6,6 +6,7 @@
 #include "client/answered.h"
 #include "client/settings.h"
 #include "client/keyword.h"
+#include "client/own_windows.h"
 #include "client/primitives.h"
 #include "client/wait.h"
 #include "client/window_model.h"
@@ -29,21 +30,25 @@ constexpr const char* kModal = "_AOL_Modal";
 }  // namespace
 
 bool MasterCheck() {
-    const Hwnd area = FindClientArea();
+    // A "Parental Controls" window or modal open before the call is the
+    // member's: only the ones the link and the clicks bring count.
+    const WindowsBefore windows([] { return ClientWindowsCaptioned(kControlsCaption); });
     // A client that did not take the link in time is not waited for again;
     // without a client the wait runs to its limit.
     if (!KeywordTaken(kParentalControlsLink) && FindKeywordBox() != 0) return false;
 
     Hwnd controls = 0, icon = 0;
     if (!WaitFor([&] {
-            controls = area != 0 ? plat::FindChildWindow(area, 0, cls::kChild, &kControlsCaption)
-                                 : 0;
-            icon = FindChild(controls, cls::kIcon);
-            return controls != 0 && icon != 0;
+            controls = windows.FirstNew([&](Hwnd w) {
+                icon = FindChild(w, cls::kIcon);
+                return icon != 0;
+            });
+            return controls != 0;
         }))
         return false;
     Pause(1);
 
+    const WindowsBefore modals([] { return ClientTopWindows(kModal, nullptr); });
     Hwnd modal = 0;
     Text label;
     const double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
@@ -55,10 +60,14 @@ bool MasterCheck() {
             },
             1,
             [&] {
-                modal = plat::FindTopWindow(kModal, nullptr);
-                const Hwnd labelWindow = FindChild(modal, cls::kStatic);
-                ReadTextWithin(labelWindow, deadline - plat::MonotonicSeconds(), &label);
-                return modal != 0 && labelWindow != 0 && !label.empty();
+                modal = modals.FirstNew([&](Hwnd m) {
+                    const Hwnd labelWindow = FindChild(m, cls::kStatic);
+                    return labelWindow != 0 &&
+                           ReadTextWithin(labelWindow, deadline - plat::MonotonicSeconds(),
+                                          &label) &&
+                           !label.empty();
+                });
+                return modal != 0;
             }))
         return false;
 

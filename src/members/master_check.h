@@ -12,7 +12,9 @@ extern const Text kParentalControlsLink;
 
 // Opens "Parental Controls" through the link, pauses a second, then posts a
 // click to its first icon about once a second until a top-level "_AOL_Modal"
-// (the first, whatever opened it) shows a first label with text. The answer
+// of the client's shows a first label with text. Only a controls window that
+// came after the link and a modal that came after the first click count:
+// ones the member had open before are neither read, clicked nor closed. The answer
 // is yes when that text, without its CR and LF characters, is exactly "Set
 // Parental Controls". Says the report line (report prefix, the screen name,
 // "] › is a master" or "] › is not a master") in the chat room, closes the

@@ -2,6 +2,7 @@
 
 #include "client/actions.h"
 #include "client/answered.h"
+#include "client/own_windows.h"
 #include "client/settings.h"
 #include "client/primitives.h"
 #include "client/wait.h"
@@ -19,7 +20,6 @@ namespace {
 
 const Text kLookupCaption = u"Get a Member's Profile";
 const Text kProfileCaption = u"Member Profile";
-const Text kAnswerBoxCaption = u"America Online";
 const Text kOkCaption = u"OK";
 const Text kProfileTitle = u"Profile";
 const Text kProfileCheckTitle = u"Profile Check";
@@ -30,28 +30,31 @@ constexpr std::int32_t kPeopleIcon = 10;
 // The stop icon and a single OK button.
 constexpr unsigned kBoxStyle = 16;
 
-Hwnd ChildByCaption(Hwnd area, const Text& caption) {
-    return area != 0 ? plat::FindChildWindow(area, 0, cls::kChild, &caption) : 0;
-}
-
 }  // namespace
 
 Text ProfileCheck(const Text& screenName) {
-    const Hwnd area = FindClientArea();
+    // Lookup windows, profiles and boxes open before the call are the
+    // member's (another member's profile, a name half typed): none is typed
+    // into, read or closed; only what the call's own steps bring counts.
+    const WindowsBefore lookups([] { return ClientWindowsCaptioned(kLookupCaption); });
     if (!ToolbarMenuPick(kPeopleIcon, {msg::VK_UP, msg::VK_UP})) return Text();
 
     Hwnd lookup = 0, nameField = 0, lookupIcon = 0;
     if (!WaitFor([&] {
-            lookup = ChildByCaption(area, kLookupCaption);
-            nameField = FindChild(lookup, kEdit);
-            lookupIcon = FindChild(lookup, cls::kIcon);
-            return lookup != 0 && nameField != 0 && lookupIcon != 0;
+            lookup = lookups.FirstNew([&](Hwnd w) {
+                nameField = FindChild(w, kEdit);
+                lookupIcon = FindChild(w, cls::kIcon);
+                return nameField != 0 && lookupIcon != 0;
+            });
+            return lookup != 0;
         }))
         return Text();
 
     // A client that did not take the name or the click in time is not waited
     // for again: nothing was looked up.
     if (!plat::SendSetText(nameField, screenName, ClientWaitLimit())) return Text();
+    const WindowsBefore profiles([] { return ClientWindowsCaptioned(kProfileCaption); });
+    const WindowsBefore boxes(ClientMessageBoxes);
     if (!ClickIconAnswered(lookupIcon)) return Text();
     LetMessagesRun();
 
@@ -59,11 +62,14 @@ Text ProfileCheck(const Text& screenName) {
     Text profileText;
     const double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
     if (!WaitFor([&] {
-            profile = ChildByCaption(area, kProfileCaption);
-            const Hwnd view = FindChild(profile, kView);
-            ReadTextWithin(view, deadline - plat::MonotonicSeconds(), &profileText);
-            answerBox = plat::FindTopWindow(cls::kDialog, &kAnswerBoxCaption);
-            return (profile != 0 && view != 0) || answerBox != 0;
+            profile = profiles.FirstNew([&](Hwnd w) {
+                const Hwnd view = FindChild(w, kView);
+                if (view == 0) return false;
+                ReadTextWithin(view, deadline - plat::MonotonicSeconds(), &profileText);
+                return true;
+            });
+            answerBox = boxes.FirstNew();
+            return profile != 0 || answerBox != 0;
         }))
         return Text();
     LetMessagesRun();

@@ -22,6 +22,12 @@ extern const Text kNoProfileMessage;  // "They dont have a profile =("
 // program's active window owns them, when it has one. The empty text, with no box shown and
 // the client's windows left as they are, when the menu, the lookup window or
 // the answer does not show within ClientWaitLimit.
+//
+// Only windows and boxes that the call's own steps brought count: a lookup
+// window, "Member Profile" window or box of the client's that was open
+// before is neither typed into, read, pressed nor closed (a client that
+// brings its open lookup window to the front rather than opening one gets
+// no name typed into it, and the call ends at the limit).
 Text ProfileCheck(const Text& screenName);
 
 }  // namespace aol

@@ -5,6 +5,7 @@
 
 #include "client/actions.h"
 #include "client/answered.h"
+#include "client/own_windows.h"
 #include "client/wait.h"
 #include "client/window_model.h"
 #include "menus/toolbar_menus.h"
@@ -29,30 +30,32 @@ constexpr std::uintptr_t kAllBits = static_cast<std::uintptr_t>(-1);
 }  // namespace
 
 void SetMailPrefs() {
-    const Hwnd area = FindClientArea();
+    // A "Preferences" window or "Mail Preferences" dialog open before the
+    // call is the member's: only the ones the pick and the click bring count.
+    const WindowsBefore windows([] { return ClientWindowsCaptioned(kPreferencesCaption); });
     if (!ToolbarMenuPick(kPreferencesIcon, {msg::VK_DOWN, msg::VK_DOWN, msg::VK_DOWN})) return;
 
     Hwnd preferences = 0;
     const bool shown = WaitFor([&] {
-        preferences = area != 0
-                          ? plat::FindChildWindow(area, 0, cls::kChild, &kPreferencesCaption)
-                          : 0;
-        if (preferences == 0) return false;
-        for (const Text& label : kSectionLabels) {
-            if (plat::FindChildWindow(preferences, 0, cls::kStatic, &label) == 0) return false;
-        }
-        return true;
+        preferences = windows.FirstNew([](Hwnd w) {
+            for (const Text& label : kSectionLabels) {
+                if (plat::FindChildWindow(w, 0, cls::kStatic, &label) == 0) return false;
+            }
+            return true;
+        });
+        return preferences != 0;
     });
     if (!shown) return;
 
     const Hwnd mailIcon = FindNthChild(preferences, cls::kIcon, kMailIcon);
+    const WindowsBefore dialogs([] { return ClientTopWindows(kModal, &kDialogCaption); });
     Hwnd dialog = 0;
     // A click the client did not handle in time (or no mail icon to click)
     // ends the wait: that client shows no dialog.
     const bool opened = WaitWithPauses(
         [&] {
             if (!ClickIconAnswered(mailIcon)) return false;
-            dialog = plat::FindTopWindow(kModal, &kDialogCaption);
+            dialog = dialogs.FirstNew();
             return true;
         },
         1, [&] { return dialog != 0; });

@@ -12,7 +12,9 @@ namespace aol {
 // and 6, ticks box 2 (BM_SETCHECK with -1, all bits set), leaves boxes 3 to 5
 // as they are, clicks the dialog's confirm icon and closes the Preferences
 // window. Stops without changing anything when the menu, the window or the
-// dialog does not show within ClientWaitLimit.
+// dialog does not show within ClientWaitLimit. Only a Preferences window that
+// came after the pick and a dialog that came after the first click count: a
+// member's one open before is not touched.
 void SetMailPrefs();
 
 }  // namespace aol

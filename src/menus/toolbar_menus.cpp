@@ -1,5 +1,8 @@
 #include "menus/toolbar_menus.h"
 
+#include <functional>
+
+#include "client/own_windows.h"
 #include "client/settings.h"
 #include "client/wait.h"
 #include "client/window_model.h"
@@ -49,7 +52,6 @@ Hwnd FindClientPopupMenu(Hwnd frame) {
 }
 
 bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& keys) {
-    const Hwnd frame = FindFrame();
     const Hwnd icon = FindToolbarIcon(iconNumber);
 
     CursorKeeper cursor;
@@ -58,21 +60,34 @@ bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& 
     const Point corner = plat::ScreenSize();
     plat::MoveCursor(corner.x, corner.y);
 
-    Post(icon, msg::WM_LBUTTONDOWN, 0, 0);
-    Post(icon, msg::WM_LBUTTONUP, 0, 0);
-
     // The program's own messages wait: a handler run here could open a menu
     // or window of its own in the middle of the pick.
     const double began = plat::MonotonicSeconds();
     const double limit = ClientWaitLimit();
+    auto waitUntil = [&](const std::function<bool()>& look) {
+        for (;;) {
+            if (look()) return true;
+            const double left = limit - (plat::MonotonicSeconds() - began);
+            if (left <= 0) return false;
+            plat::SleepWithoutMessages(left < kIdleSleep ? left : kIdleSleep);
+        }
+    };
+
+    // A menu of the client's already open is not this pick's: the member's,
+    // or the one an earlier pick's keys are still closing. The click would
+    // land in its loop and the keys in it, so the pick waits for it to go.
+    if (!waitUntil([] { return ClientPopupMenus().empty(); })) return false;
+
+    const WindowsBefore menus(ClientPopupMenus);
+    Post(icon, msg::WM_LBUTTONDOWN, 0, 0);
+    Post(icon, msg::WM_LBUTTONUP, 0, 0);
+
     Hwnd menu = 0;
-    for (;;) {
-        menu = FindClientPopupMenu(frame);
-        if (menu != 0) break;
-        const double left = limit - (plat::MonotonicSeconds() - began);
-        if (left <= 0) return false;
-        plat::SleepWithoutMessages(left < kIdleSleep ? left : kIdleSleep);
-    }
+    if (!waitUntil([&] {
+            menu = menus.FirstNew();
+            return menu != 0;
+        }))
+        return false;
 
     for (std::uint32_t key : keys) PostKey(menu, key);
     PostKey(menu, msg::VK_RETURN);

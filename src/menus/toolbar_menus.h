@@ -26,6 +26,12 @@ Hwnd FindClientPopupMenu(Hwnd frame);
 // True when the keys went out; false when no menu of the client showed
 // within ClientWaitLimit (nothing is posted then). The wait lets none of the
 // program's window messages run.
+//
+// Only a menu that came after the click takes the keys. A menu of the
+// client's already open (the member's, or the one an earlier pick's keys
+// are still closing) is waited for to close before the click, within the
+// same limit; one still open then gets no click and no key, and the pick
+// returns false.
 bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& keys);
 
 // The third toolbar icon's menu: Down five times (the fifth entry), four

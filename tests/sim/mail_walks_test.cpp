@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -334,6 +336,165 @@ TEST_F(MailWalks, DuplicateWalksRemoveWhatTheWalksAsFirstWrittenRemove) {
     }
 }
 
+// What the client does to the list at one pass of the program's pump while
+// a walk runs: mail removed elsewhere, new mail at either end, or both.
+enum class Change { None, Remove, ArriveTop, ArriveEnd, RemoveAndArriveEnd, RemoveAndArriveTop,
+                    RemoveTwo };
+
+struct Round {
+    std::vector<Ansi> entries;
+    std::vector<Change> atPass;  // the change at each pass from the walk's start
+    std::vector<unsigned> picks;  // which entry each removal takes
+    bool saved = false;
+};
+
+Round RandomRound(std::mt19937& rng) {
+    static const char* const senders[] = {"Ann", "Bob", "Cy"};
+    static const char* const subjects[] = {"Hi", "Lunch"};
+    static const char* const dates[] = {"03/01/99", "03/02/99"};
+    Round r;
+    const int length = 2 + static_cast<int>(rng() % 7);
+    for (int k = 0; k < length; ++k)
+        r.entries.push_back(E(senders[rng() % 3], subjects[rng() % 2], dates[rng() % 2]));
+    const int passes = 1 + static_cast<int>(rng() % 14);
+    for (int k = 0; k < passes; ++k)
+        r.atPass.push_back(rng() % 2 ? Change::None : static_cast<Change>(1 + rng() % 6));
+    for (int k = 0; k < 2 * passes; ++k) r.picks.push_back(rng());
+    r.saved = rng() % 4 == 0;
+    return r;
+}
+
+// The smallest round where the walks once differed: Ann·Hi, Bob·Lunch,
+// Ann·Hi, Bob's mail removed and new mail at the end as the walk starts.
+Round SmallestRound() {
+    Round r;
+    r.entries = {E("Ann", "Hi"), E("Bob", "Lunch"), E("Ann", "Hi")};
+    r.atPass = {Change::RemoveAndArriveEnd};
+    r.picks = {1, 0};
+    return r;
+}
+
+TEST_F(MailWalks, TheDuplicateWalksRemoveWhatTheWalksAsFirstWrittenRemoveWhileTheListChanges) {
+    std::mt19937 rng(20261220);
+    int rounds = 0, removing = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const Round round = n == 0 ? SmallestRound() : RandomRound(rng);
+        const MailList list = round.saved ? MailList::Saved : MailList::NewMail;
+        const Fixture fixture =
+            round.saved ? MailFixture({}, round.entries) : MailFixture(round.entries);
+        int arrivals = 0;
+        // The same changes at the same passes of the pump, for both walks:
+        // at the passes between two entries of the walk, never at the two
+        // passes of a removal (between selecting an entry and the click on
+        // the removal icon, the walk as first written would remove whatever
+        // mail sat at the selected place then; after the click, mail at the
+        // top would move the earlier copy into the place it checks again,
+        // and it would remove that too: faults of its own, mended here).
+        auto changes = [&] {
+            const int start = desk->Passes();
+            std::size_t pick = 0;
+            arrivals = 0;
+            // 0: between entries; 1: selected; 2: clicked.
+            auto removing = std::make_shared<int>(0);
+            desk->HookMessages(Mail().ListWindow(list),
+                               [removing](std::uint32_t m, std::uintptr_t) {
+                                   if (m == msg::LB_SETCURSEL) *removing = 1;
+                               });
+            desk->HookMessages(round.saved ? Mail().SavedRemovalIcon()
+                                           : Mail().MailboxRemovalIcon(),
+                               [removing](std::uint32_t m, std::uintptr_t) {
+                                   if (m == msg::WM_LBUTTONUP) *removing = 2;
+                               });
+            desk->OnEveryPass([this, &round, list, start, pick, &arrivals,
+                               removing]() mutable {
+                if (*removing == 1) {
+                    *removing = 3;  // the pass after selecting; a click may follow
+                    return;
+                }
+                if (*removing != 0) {
+                    *removing = 0;  // the pass after the click (or in its place)
+                    return;
+                }
+                const int pass = desk->Passes() - start;
+                if (pass < 1 || pass > static_cast<int>(round.atPass.size())) return;
+                const Change c = round.atPass[static_cast<std::size_t>(pass - 1)];
+                auto remove = [&] {
+                    std::vector<Ansi> now = Mail().Entries(list);
+                    if (now.empty()) return;
+                    now.erase(now.begin() + round.picks[pick++ % round.picks.size()] % now.size());
+                    Mail().SetEntries(list, now);
+                };
+                auto arrive = [&](int at) {
+                    const Ansi fresh = E(pass % 2 ? "Ann" : "Bob", "Hi",
+                                         "new " + std::to_string(++arrivals));
+                    Mail().Arrive(list, fresh, at);
+                };
+                switch (c) {
+                    case Change::None: break;
+                    case Change::Remove: remove(); break;
+                    case Change::ArriveTop: arrive(0); break;
+                    case Change::ArriveEnd: arrive(-1); break;
+                    case Change::RemoveAndArriveEnd: remove(); arrive(-1); break;
+                    case Change::RemoveAndArriveTop: remove(); arrive(0); break;
+                    case Change::RemoveTwo: remove(); remove(); break;
+                }
+            });
+        };
+        // A removal is sound when a mail with the same sender and subject
+        // is still in the list after it.
+        bool unsound = false;
+        onEvent = [this, list, &unsound](const std::string& e) {
+            if (e.rfind("mail-removed ", 0) != 0) return;
+            const Ansi gone = Mail().Removed().back();
+            bool copy = false;
+            for (const Ansi& left : Mail().Entries(list))
+                copy = copy || (SecondField(FromAnsi(left)) == SecondField(FromAnsi(gone)) &&
+                                ThirdField(FromAnsi(left)) == ThirdField(FromAnsi(gone)));
+            if (!copy) unsound = true;
+        };
+        const WalkRun literal = Run(
+            fixture,
+            [&] {
+                return round.saved ? literal::DeleteDuplicateSavedMail(Window(), false, 1000)
+                                   : literal::DeleteDuplicateMail(Window(), false, 1000);
+            },
+            list, changes);
+        const bool literalSound = !unsound;
+        unsound = false;
+        const WalkRun ours = Run(fixture, Walk([&] {
+                                     if (round.saved) DeleteDuplicateSavedMail(Window(), false);
+                                     else DeleteDuplicateMail(Window(), false);
+                                 }),
+                                 list, changes);
+        onEvent = nullptr;
+        ASSERT_TRUE(literal.ended);
+        auto describe = [&] {
+            std::string d = "round " + std::to_string(n) + (round.saved ? " saved:" : ":");
+            for (const Ansi& e : round.entries) d += " [" + e + "]";
+            d += " changes:";
+            for (Change c : round.atPass) d += " " + std::to_string(static_cast<int>(c));
+            d += " picks:";
+            for (unsigned p : round.picks) d += " " + std::to_string(p % 16);
+            return d;
+        };
+        // The walk never removes the last mail of a sender and subject.
+        ASSERT_FALSE(unsound) << describe();
+        ++rounds;
+        if (!literal.removed.empty()) ++removing;
+        ASSERT_TRUE(literalSound) << describe();
+        ASSERT_EQ(ours.removed, literal.removed) << describe();
+        ASSERT_EQ(ours.left, literal.left) << describe();
+        if (n == 0) {
+            ASSERT_FALSE(ours.removed.empty());
+            EXPECT_EQ(ours.removed[0], E("Ann", "Hi"));
+        }
+    }
+    // The rounds exercise the walks: most remove something.
+    EXPECT_EQ(rounds, 3000);
+    EXPECT_GT(removing, 1000);
+    RecordProperty("rounds_removing", removing);
+}
+
 TEST_F(MailWalks, MatchingWalksRemoveWhatTheWalksAsFirstWrittenRemove) {
     const std::vector<Ansi> entries = {E("Bob", "a"), E("bob", "b"), E("Ann", "c"), E("BOB", "d"),
                                        E("Cy", "e"),  E("Bob", "f"), E("", "g"),   E("Bob", "h")};
@@ -410,6 +571,38 @@ TEST_F(MailWalks, AWalkEndsWithinTheWaitLimitOfItsLastRemovalThatTookEffect) {
               MailList::NewMail, slowPump);
     EXPECT_GT(desk->Now() - began, 5.0 * 4);
     EXPECT_EQ(run.removed.size(), 40u);
+}
+
+TEST_F(MailWalks, AWalkThatIsMovingRunsToTheEndOnAClientThatAnswersSlowly) {
+    // 550 entries; the client takes 20 ms for every message to the list, so
+    // reading the list once takes far longer than the wait limit (5 s).
+    std::vector<Ansi> entries;
+    for (int k = 0; k < 530; ++k) entries.push_back(E("Sender" + std::to_string(k), "s"));
+    for (int k = 0; k < 20; ++k) entries.push_back(E("Spam", "buy " + std::to_string(k)));
+    auto slowList = [this] {
+        const Hwnd list = Mail().ListWindow(MailList::NewMail);
+        desk->HookMessages(list, [this](std::uint32_t, std::uintptr_t) { desk->Spend(0.02); });
+    };
+    double began = 0;
+    WalkRun run = Run(MailFixture(entries), Walk([&] {
+                          began = desk->Now();
+                          DeleteMailMatching(u"spam");
+                      }),
+                      MailList::NewMail, slowList);
+    EXPECT_GT(desk->Now() - began, 6 * ClientWaitLimit()) << "the walk took its time";
+    EXPECT_EQ(run.removed.size(), 20u);
+    const WalkRun literal = Run(MailFixture(entries),
+                                [] { return literal::MatchingWalk(u"spam", true); },
+                                MailList::NewMail, slowList);
+    EXPECT_EQ(run.removed, literal.removed);
+
+    // A copy of entry 519 at index 520: found only late in the walk.
+    std::vector<Ansi> copies(entries.begin(), entries.begin() + 530);
+    copies.insert(copies.begin() + 520, copies[519]);
+    run = Run(MailFixture(copies), Walk([this] { DeleteDuplicateMail(Window(), false); }),
+              MailList::NewMail, slowList);
+    EXPECT_EQ(run.removed, std::vector<Ansi>{copies[519]});
+    EXPECT_EQ(run.left.size(), 530u);
 }
 
 // ---- Mend: never the wrong mail

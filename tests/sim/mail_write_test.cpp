@@ -367,24 +367,54 @@ TEST_F(WriteMailTest, CloseMailWindowsClosesOneOfEachKindPerCycle) {
     EXPECT_EQ(closed, (std::vector<Hwnd>{composes[0], openMail, composes[1]}));
 }
 
-TEST_F(WriteMailTest, CloseMailWindowsDoesNotFloodAClientThatIsAskingAQuestion) {
+TEST_F(WriteMailTest, CloseMailWindowsAsksOnceWhileTheClientIsAskingAQuestion) {
     Start(simclient::DemoFixture());
     const Hwnd compose = Mail().OpenWriteMail();
     ASSERT_TRUE(plat::SendSetText(Mail().RecipientsField(compose), u"Bob", 1.0));
     const double began = desk->Now();
     CloseMailWindows();
     const double took = desk->Now() - began;
+    // The question stays up unanswered: the call waits for it to its limit.
     EXPECT_GE(took, 5.0 - 1e-6);
     EXPECT_LT(took, 5.5);
     EXPECT_TRUE(desk->Exists(compose)) << "the client keeps it while it asks";
     EXPECT_EQ(Mail().QuestionsAsked().size(), 1u);
-    EXPECT_GE(Mail().ClosesReceived(), 5);
-    EXPECT_LE(Mail().ClosesReceived(), 6) << "at most one close a second";
+    EXPECT_EQ(Mail().ClosesReceived(), 1) << "one close per window per call";
 
     // Answering the question lets the next call close it.
     PressSpace(QuestionButton("&No"));
     CloseMailWindows();
     EXPECT_FALSE(desk->Exists(compose));
+}
+
+TEST_F(WriteMailTest, CloseMailWindowsLeavesAMailTheMemberKeepsAndClosesTheRest) {
+    Start(simclient::DemoFixture());
+    const Hwnd draft = Mail().OpenWriteMail();
+    ASSERT_TRUE(plat::SendSetText(Mail().RecipientsField(draft), u"Mom", 1.0));
+    const Hwnd empty = Mail().OpenWriteMail();
+    const Hwnd read = Mail().OpenMailWindow("12/01/26\tAnn\tHi");
+    // The member answers "&Yes" (keep it) a second after the question.
+    bool answered = false;
+    double askedAt = -1;
+    const int member = desk->OnEveryPass([&] {
+        if (answered) return;
+        if (QuestionButton("&Yes") == 0) return;
+        if (askedAt < 0) askedAt = desk->Now();
+        if (desk->Now() - askedAt < 1.0) return;
+        answered = true;
+        PressSpace(QuestionButton("&Yes"));
+    });
+    const double began = desk->Now();
+    CloseMailWindows();
+    desk->RemovePassAction(member);
+    EXPECT_TRUE(answered);
+    EXPECT_LT(desk->Now() - began, 2.5) << "ends once the member has answered";
+    EXPECT_TRUE(desk->Exists(draft));
+    EXPECT_FALSE(desk->Exists(empty));
+    EXPECT_FALSE(desk->Exists(read));
+    EXPECT_EQ(Mail().QuestionsAsked().size(), 1u);
+    EXPECT_EQ(QuestionButton("&Yes"), 0u) << "not asked again";
+    EXPECT_EQ(CountTo(draft, msg::WM_CLOSE), 1);
 }
 
 TEST_F(WriteMailTest, CloseMailWindowsWithNothingOpenPostsNothing) {

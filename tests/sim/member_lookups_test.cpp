@@ -117,18 +117,20 @@ TEST_F(Lookups, NoProfileMeansTheClientsBoxIsPressedAndTheUserTold) {
     EXPECT_EQ(ClientWindow(u"Get a Member's Profile"), 0u);
 }
 
-TEST_F(Lookups, TheAnswerBoxWinsOverAProfileWindowOpenAtTheSameTime) {
+TEST_F(Lookups, ABoxAndAProfileWindowOpenBeforeTheCallAreNotItsAnswer) {
     OpenRoom2(u"Full House");  // the client answers with its box
     desk->DoEvents();
-    ASSERT_NE(TopWindow("#32770", u"America Online"), 0u);
+    const Hwnd box = TopWindow("#32770", u"America Online");
+    ASSERT_NE(box, 0u);
     const Hwnd stale = desk->CreateWindow(aol->Pid(), "AOL Child", "Member Profile",
                                           Client().ClientArea());
     desk->CreateWindow(aol->Pid(), "_AOL_View", "An old profile", stale);
 
-    EXPECT_EQ(ProfileCheck(u"Bob"), u"< No Profile >");
+    EXPECT_EQ(ProfileCheck(u"Bob"), u"Member Name: Bob Jones\r\nLocation: Springfield\r\nHobbies: chess, chat");
     ASSERT_FALSE(desk->MessageBoxes().empty());
-    EXPECT_EQ(desk->MessageBoxes().back().caption, "Profile Check");
-    EXPECT_TRUE(desk->Exists(stale));  // only the lookup window is closed
+    EXPECT_EQ(desk->MessageBoxes().back().caption, "Profile");
+    EXPECT_TRUE(desk->Exists(stale));
+    EXPECT_TRUE(desk->Exists(box)) << "the member's box is not pressed";
 }
 
 TEST_F(Lookups, AnEmptyProfileViewShowsAnEmptyMessageAndGivesTheEmptyText) {

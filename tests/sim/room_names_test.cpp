@@ -185,6 +185,36 @@ TEST_F(RoomNames, AnItemTheListRefusesIsSkipped) {
     EXPECT_EQ(Texts(picky), (std::vector<Ansi>{"JoeSmith", "Ann", "Bo"}));
 }
 
+TEST_F(RoomNames, AListThatCountsMoreThanItHoldsEndsAtItsRealEnd) {
+    for (int routine = 0; routine < 3; ++routine) {
+        SCOPED_TRACE(routine);
+        desk->Items(list).clear();
+        desk->Items(combo).clear();
+        Start("JoeSmith", {"Ann", "Bo"}, 0);  // three entries
+        int asked = 0;
+        desk->SetWindowProc(Client().RoomList(),
+                            [&](Hwnd, std::uint32_t m, std::uintptr_t,
+                                std::intptr_t) -> std::optional<std::intptr_t> {
+                                if (m == msg::LB_GETITEMDATA) ++asked;
+                                if (m == msg::LB_GETCOUNT) return 2147483647;
+                                return std::nullopt;
+                            });
+        if (routine == 0) {
+            AddRoomToList(list, true);
+            EXPECT_EQ(Texts(list), (std::vector<Ansi>{"JoeSmith", "Ann", "Bo"}));
+        } else if (routine == 1) {
+            AddRoomToCombo(combo, true);
+            EXPECT_EQ(Texts(combo), (std::vector<Ansi>{"JoeSmith", "Ann", "Bo"}));
+        } else {
+            IgnoreByName(u"Nobody");
+            EXPECT_TRUE(Client().Ignored().empty());
+        }
+        EXPECT_EQ(asked, 4) << "the three entries and the first index past them";
+        EXPECT_EQ(desk->OpenProcessHandles(), 0);
+        aol.reset();
+    }
+}
+
 // ---- The client ending or hanging part way through a listing
 
 struct Stop {

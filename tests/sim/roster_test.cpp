@@ -115,7 +115,7 @@ TEST_F(Roster, FindMemberWindowNeedsACheckBoxALabelAGlyphAndTwoIcons) {
     EXPECT_EQ(FindMemberWindow(), Client().MemberWindow());
 }
 
-TEST_F(Roster, AnyClientWindowWithTheMemberWindowsPartsIsTakenForIt) {
+TEST_F(Roster, AWindowWithTheMemberWindowsPartsOpenBeforeIsNotTakenForIt) {
     simclient::Fixture fixture = simclient::DemoFixture();
     fixture.children.insert(fixture.children.begin(),
                             simclient::OtherChild("Preferences", {"_AOL_Icon", "_AOL_Glyph", "_AOL_Static",
@@ -124,16 +124,16 @@ TEST_F(Roster, AnyClientWindowWithTheMemberWindowsPartsIsTakenForIt) {
     const Hwnd other = FindMemberWindow();
     ASSERT_NE(other, 0u);
     EXPECT_EQ(GetCaption(other), u"Preferences");
-    // While the client has not yet opened the real member window (it
-    // handles posted input late), IgnoreByIndex takes that window: it ticks
-    // its box and closes it.
+    // The client opens the real member window late (it handles posted
+    // input late); the window that was there before is neither ticked nor
+    // closed, and the member asked for is ignored.
     desk->SetInputDelay(aol->Pid(), 0.3);
     const Hwnd box = FindChild(other, cls::kCheckbox);
     IgnoreByIndex(0);
-    EXPECT_TRUE(desk->Checked(box));
+    EXPECT_FALSE(desk->Checked(box));
     desk->Advance(0.5);
-    EXPECT_FALSE(desk->Exists(other));
-    EXPECT_TRUE(Client().Ignored().empty());
+    EXPECT_TRUE(desk->Exists(other));
+    EXPECT_EQ(Client().Ignored(), std::set<Ansi>{"Bob"});
 }
 
 // ---- Ignoring by index

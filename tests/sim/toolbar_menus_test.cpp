@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/own_windows.h"
 #include "client/settings.h"
 #include "client/window_model.h"
 #include "menus/toolbar_menus.h"
@@ -91,12 +92,22 @@ protected:
         desk->After(0, [this] { cursorDuring = desk->Cursor(); });
     }
 
-    // A visible pop-up menu window of the client's that keeps every key it
-    // is sent.
-    Hwnd RecordingMenu() {
-        const Hwnd menu = desk->CreateWindow(aol->Pid(), "#32768", "", 0);
-        desk->BringToFront(menu);
-        return menu;
+    // A toolbar icon of the client's, after its last, whose click opens a
+    // visible pop-up menu window that keeps every key it is sent; its
+    // number, and the menu in *menu once it has opened.
+    std::int32_t RecordingIcon(Hwnd* menu) {
+        const Hwnd toolbar = FindChild(FindChild(FindFrame(), cls::kToolbarHost), cls::kToolbar);
+        std::int32_t n = 1;
+        while (FindToolbarIcon(n) != 0) ++n;
+        desk->CreateWindow(aol->Pid(), "_AOL_Icon", "Recording", toolbar, sim::Behaviour::Plain,
+                           [this, menu](Hwnd, std::uint32_t m, std::uintptr_t,
+                                        std::intptr_t) -> std::optional<std::intptr_t> {
+                               if (m != msg::WM_LBUTTONUP) return std::nullopt;
+                               *menu = desk->CreateWindow(aol->Pid(), "#32768", "", 0);
+                               desk->BringToFront(*menu);
+                               return 0;
+                           });
+        return n;
     }
 
     // Another program with a pop-up menu of its own open.
@@ -133,13 +144,18 @@ TEST_P(ThirdIconRoutines, ChooseTheirEntry) {
 // A real menu closes on Enter, and what is posted to it after that is never
 // handled; a menu window of the client's that stays open shows every key.
 TEST_P(ThirdIconRoutines, PostTheirKeysThenEnterToTheMenu) {
-    const Hwnd menu = RecordingMenu();
     desk->ClearLog();
     GetParam().run();
     Settle();
     std::vector<Hwnd> to;
-    EXPECT_EQ(KeysPosted(&to), Pairs(GetParam().keys)) << GetParam().name;
-    for (Hwnd w : to) EXPECT_EQ(w, menu);
+    // Every key went to the menu the click opened; Enter's key-up finds it
+    // gone (Enter chose the entry and closed it).
+    std::vector<PostedKey> keys = Pairs(GetParam().keys);
+    keys.pop_back();
+    EXPECT_EQ(KeysPosted(&to), keys) << GetParam().name;
+    ASSERT_FALSE(to.empty());
+    for (Hwnd w : to) EXPECT_EQ(w, to[0]);
+    EXPECT_EQ(Chosen(), std::vector<std::int32_t>{GetParam().chosen}) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,13 +198,15 @@ TEST_F(ToolbarMenus, AnyNumberOfKeysNoneIncluded) {
     EXPECT_TRUE(Chosen().empty());  // Enter with nothing selected closes the menu
     EXPECT_EQ(Client().Menus().MenusShown(), 1);
 
-    RecordingMenu();
+    Hwnd menu = 0;
+    const std::int32_t icon = RecordingIcon(&menu);
     desk->ClearLog();
-    EXPECT_TRUE(ToolbarMenuPick(1, {}));
+    EXPECT_TRUE(ToolbarMenuPick(icon, {}));
     Settle();
     EXPECT_EQ(KeysPosted(), Pairs({}));
+    desk->DestroyWindow(menu);  // the recording menu keeps the keys and stays open
     desk->ClearLog();
-    EXPECT_TRUE(ToolbarMenuPick(1, {kUp, 65, kDown, kDown, 1000}));
+    EXPECT_TRUE(ToolbarMenuPick(icon, {kUp, 65, kDown, kDown, 1000}));
     Settle();
     EXPECT_EQ(KeysPosted(), Pairs({kUp, 65, kDown, kDown, 1000}));
 }
@@ -288,15 +306,54 @@ TEST_F(ToolbarMenus, AnotherProgramsMenuAloneDoesNotEndTheWait) {
     EXPECT_FALSE(otherChose.has_value());
 }
 
-TEST_F(ToolbarMenus, AMenuTheMemberHasOpenInTheClientTakesTheKeys) {
+TEST_F(ToolbarMenus, AMenuTheMemberHasOpenInTheClientIsNotTouched) {
     const MenuHandle menu = desk->CreateMenu();
     desk->AppendItem(menu, 77, "&Open");
     desk->AppendItem(menu, 78, "&Close");
     std::optional<std::int32_t> chosen;
-    desk->ShowPopupMenu(aol->Pid(), menu, Point{}, [&](std::int32_t id) { chosen = id; });
-    EXPECT_TRUE(ToolbarMenuPick(1, {kDown, kDown}));
+    const Hwnd own = desk->ShowPopupMenu(aol->Pid(), menu, Point{},
+                                         [&](std::int32_t id) { chosen = id; });
+    desk->ClearLog();
+    const double began = desk->Now();
+    EXPECT_FALSE(ToolbarMenuPick(3, {kDown, kDown}));
+    EXPECT_GE(desk->Now() - began, kLimit);
     Settle();
-    EXPECT_EQ(chosen, std::optional<std::int32_t>(78));
+    EXPECT_FALSE(chosen.has_value());
+    EXPECT_TRUE(desk->Exists(own));
+    EXPECT_TRUE(KeysPosted().empty());
+    EXPECT_FALSE(ClicksDelivered()) << "no click while a menu of the client's is open";
+    EXPECT_TRUE(Chosen().empty());
+}
+
+TEST_F(ToolbarMenus, AMenuTheMemberClosesMeanwhileLetsThePickGoOn) {
+    const MenuHandle menu = desk->CreateMenu();
+    desk->AppendItem(menu, 77, "&Open");
+    std::optional<std::int32_t> chosen;
+    const Hwnd own = desk->ShowPopupMenu(aol->Pid(), menu, Point{},
+                                         [&](std::int32_t id) { chosen = id; });
+    // The member presses Escape on it a second later, in the client.
+    desk->At(desk->Now() + 1.0, [&] { desk->Post(own, msg::WM_CLOSE, 0, 0); });
+    const double began = desk->Now();
+    Icon3MenuDown2();
+    EXPECT_GE(desk->Now() - began, 1.0);
+    Settle();
+    EXPECT_TRUE(!chosen.has_value() || *chosen == 0) << "nothing chosen in the member's menu";
+    EXPECT_EQ(Chosen(), std::vector<std::int32_t>{popup::kWriteMail});
+}
+
+TEST_F(ToolbarMenus, TwoPicksInARowEachChooseTheirEntry) {
+    for (double delay : {0.0, 0.5}) {
+        SCOPED_TRACE(delay);
+        Client().Menus().SetMenuDelay(delay);
+        Client().Menus().SetEntriesOpenWindows(false);
+        const std::size_t before = Chosen().size();
+        Icon3MenuDown2();
+        EXPECT_TRUE(ToolbarMenuPick(10, {kUp, kUp}));
+        Settle();
+        EXPECT_EQ(std::vector<std::int32_t>(Chosen().begin() + before, Chosen().end()),
+                  (std::vector<std::int32_t>{popup::kWriteMail, popup::kGetProfile}));
+        EXPECT_TRUE(ClientPopupMenus().empty());
+    }
 }
 
 TEST_F(ToolbarMenus, AHiddenMenuWindowOfTheClientDoesNotCount) {

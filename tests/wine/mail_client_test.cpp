@@ -100,6 +100,33 @@ TEST_F(ClientMailTest, RefusedRecipientsBringTheErrorWindowAndTheQuestionBoxHasN
     EXPECT_EQ(Log().find("mail-sent "), std::string::npos);
 }
 
+TEST_F(ClientMailTest, WriteMailLeavesTheMembersOwnDraftAlone) {
+    // The member opens a Write Mail from the toolbar and starts a mail to Mom.
+    const Hwnd writeIcon = FindNthChild(
+        FindChild(FindChild(FindFrame(), cls::kToolbarHost), cls::kToolbar), cls::kIcon, 2);
+    Post(writeIcon, WM_LBUTTONDOWN, 0, 0);
+    Post(writeIcon, WM_LBUTTONUP, 0, 0);
+    Hwnd draft = 0;
+    ASSERT_TRUE(WaitFor([&] { return (draft = FindComposeWindow()) != 0; }));
+    const Hwnd draftTo = FindNthChild(draft, "_AOL_Edit", 1);
+    ASSERT_TRUE(WaitFor([&] { return FindChild(draft, cls::kRichText) != 0; }));
+    ASSERT_TRUE(plat::SendSetText(draftTo, u"Mom", 5.0));
+    ASSERT_TRUE(plat::SendSetText(FindChild(draft, cls::kRichText), u"half a thought", 5.0));
+
+    const char* const subjects[] = {"Lunch", "Tea", "Soon"};
+    for (const char* subject : subjects) {
+        SCOPED_TRACE(subject);
+        WriteMail(u"Bob", FromAnsi(subject), u"Friday?");
+        EXPECT_TRUE(LogHas("mail-send " + Hex(std::string("Bob\t") + subject + "\tFriday?")));
+    }
+    EXPECT_TRUE(WaitFor([&] { return CountOf(Log(), "mail-sent " + Hex("Bob")) == 3; }));
+    EXPECT_EQ(CountOf(Log(), "mail-sent "), 3u);
+    EXPECT_EQ(GetText(draftTo), u"Mom");
+    EXPECT_EQ(GetText(FindNthChild(draft, "_AOL_Edit", 3)), Text());
+    EXPECT_EQ(GetText(FindChild(draft, cls::kRichText)), u"half a thought");
+    EXPECT_EQ(FindComposeWindow(), draft) << "the draft is the one compose window left";
+}
+
 TEST_F(ClientMailTest, ForwardMailDropsThePrefixSendsAndClosesTheOpenMail) {
     StopAndStart("open-mail");  // "Photos from the trip" open in front
     ASSERT_NE(FindOpenMail(), 0u);
@@ -164,7 +191,7 @@ TEST_F(ClientMailTest, AWalkEndsWhileTheClientAsksAboutEveryRemoval) {
     EXPECT_TRUE(LogHas("answer no"));
 }
 
-TEST_F(ClientMailTest, CloseMailWindowsDoesNotFloodTheQuestionBox) {
+TEST_F(ClientMailTest, CloseMailWindowsAsksOnceWhileTheQuestionBoxIsUp) {
     ASSERT_TRUE(simclient::SendControl(process_, "mail-send-delay 100"));
     WriteMail(u"Bob", u"Draft", u"not yet");  // stays open while it is sent
     ASSERT_TRUE(LogHas("mail-send " + Hex("Bob\tDraft\tnot yet")));
@@ -176,9 +203,7 @@ TEST_F(ClientMailTest, CloseMailWindowsDoesNotFloodTheQuestionBox) {
     EXPECT_LT(took, 10.0);
     Settle();
     EXPECT_EQ(CountOf(Log(), "question "), 1u);
-    const std::size_t closes = CountOf(Log(), "mail-close ");
-    EXPECT_GE(closes, 2u);
-    EXPECT_LE(closes, 5u) << "one close a second at most";
+    EXPECT_EQ(CountOf(Log(), "mail-close "), 1u) << "one close per window per call";
     ASSERT_NE(FindComposeWindow(), 0u) << "the client keeps it while it asks";
 
     const Hwnd no = FindQuestionButton("&No");

@@ -221,6 +221,79 @@ TEST_F(MenusLookupsProcessTest, AnotherProgramsOpenMenuIsLeftAlone) {
     other.Stop();
 }
 
+std::size_t LinesIn(const std::string& log, const std::string& line) {
+    std::size_t n = 0;
+    for (std::size_t at = log.find(line + "\n"); at != std::string::npos;
+         at = log.find(line + "\n", at + 1))
+        if (at == 0 || log[at - 1] == '\n') ++n;
+    return n;
+}
+
+TEST_F(MenusLookupsProcessTest, APickRightAfterAnotherWaitsForTheFirstMenuToClose) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::string before = simclient::ReadWholeFile(log_);
+        Icon3MenuDown2();
+        // At once: the first menu is still closing.
+        EXPECT_TRUE(ToolbarMenuPick(10, {VK_UP, VK_UP}));
+        const Hwnd lookup = WaitForWindow([] { return ClientWindow(u"Get a Member's Profile"); },
+                                          5.0);
+        EXPECT_NE(lookup, 0u) << "the second pick chose its entry";
+        EXPECT_NE(WaitForWindow([] { return VisibleMenuOf(process_.info.dwProcessId) == 0
+                                                ? Hwnd(1) : Hwnd(0); }, 5.0), 0u)
+            << "no menu stays open";
+        const std::string after = simclient::ReadWholeFile(log_);
+        EXPECT_EQ(LinesIn(after, "popup 3002"), LinesIn(before, "popup 3002") + 1);
+        EXPECT_EQ(LinesIn(after, "popup 1004"), LinesIn(before, "popup 1004") + 1);
+        CloseWindow(lookup);
+        EXPECT_TRUE(Gone(u"Get a Member's Profile"));
+    }
+}
+
+TEST_F(MenusLookupsProcessTest, AMenuOfTheClientsOpenBeforeThePickIsNotTouched) {
+    // The member has the People menu open.
+    const Hwnd icon = FindToolbarIcon(10);
+    PostMessageA(plat::win32::ToHwnd(icon), WM_LBUTTONDOWN, 0, 0);
+    PostMessageA(plat::win32::ToHwnd(icon), WM_LBUTTONUP, 0, 0);
+    const Hwnd own = WaitForWindow([] { return VisibleMenuOf(process_.info.dwProcessId); }, 5.0);
+    ASSERT_NE(own, 0u);
+    SetClientWaitLimit(1.5);
+    const std::string before = simclient::ReadWholeFile(log_);
+    EXPECT_FALSE(ToolbarMenuPick(3, {VK_DOWN, VK_DOWN}));
+    EXPECT_EQ(VisibleMenuOf(process_.info.dwProcessId), own) << "still open, untouched";
+    EXPECT_EQ(simclient::ReadWholeFile(log_), before) << "nothing chosen";
+    PostMessageA(plat::win32::ToHwnd(own), WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageA(plat::win32::ToHwnd(own), WM_KEYUP, VK_ESCAPE, 0);
+    EXPECT_NE(WaitForWindow([] { return VisibleMenuOf(process_.info.dwProcessId) == 0
+                                            ? Hwnd(1) : Hwnd(0); }, 5.0), 0u);
+}
+
+TEST_F(MenusLookupsProcessTest, ProfileCheckTakesItsOwnProfileNotTheOneTheMemberHasOpen) {
+    // The member looked Ann up: her "Member Profile" window stays open.
+    ASSERT_TRUE(Control("profile Ann Ann's own profile"));
+    ASSERT_TRUE(Control("profile Bob Bob's profile"));
+    ASSERT_TRUE(ToolbarMenuPick(10, {VK_UP, VK_UP}));
+    const Hwnd lookup = WaitForWindow([] { return ClientWindow(u"Get a Member's Profile"); }, 5.0);
+    ASSERT_NE(lookup, 0u);
+    ASSERT_TRUE(plat::SendSetText(FindChild(lookup, "_AOL_Edit"), u"Ann", 5.0));
+    ClickIcon(FindChild(lookup, "_AOL_Icon"));
+    const Hwnd ann = WaitForWindow([] { return ClientWindow(u"Member Profile"); }, 5.0);
+    ASSERT_NE(ann, 0u);
+    CloseWindow(lookup);
+    ASSERT_TRUE(Gone(u"Get a Member's Profile"));
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        BoxAnswerer member;
+        EXPECT_EQ(ProfileCheck(u"Bob"), u"Bob's profile");
+        member.Join();
+        EXPECT_EQ(member.text, "Bob's profile");
+        EXPECT_EQ(ClientWindow(u"Member Profile"), ann) << "only its own profile is closed";
+    }
+    CloseWindow(ann);
+    EXPECT_TRUE(Gone(u"Member Profile"));
+}
+
 TEST_F(MenusLookupsProcessTest, SetMailPrefsSetsTheRealCheckBoxes) {
     ASSERT_TRUE(Control("mail-settings 101011"));
     SetMailPrefs();

@@ -13,6 +13,10 @@ using namespace detail;
 
 double Desktop::Now() const { return impl_->now; }
 
+void Desktop::Spend(double seconds) {
+    if (seconds > 0) impl_->now += seconds;
+}
+
 double Desktop::TimeOfDay() const {
     double t = std::fmod(impl_->timeOfDayOffset + impl_->now, kDay);
     if (t < 0) t += kDay;
@@ -38,10 +42,6 @@ void Desktop::Advance(double seconds) {
     }
     // The steps need not add up exactly: end on the target, not a hair short.
     if (impl_->now < target) impl_->now = target;
-}
-
-void Desktop::Spend(double seconds) {
-    if (seconds > 0) impl_->now += seconds;
 }
 
 void Desktop::At(double at, std::function<void()> action) {

@@ -1,0 +1,119 @@
+#include "client/own_windows.h"
+
+#include <algorithm>
+
+#include "client/window_model.h"
+#include "platform/platform.h"
+
+namespace aol {
+namespace {
+
+bool Holds(const std::vector<Hwnd>& windows, Hwnd window) {
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+std::uint32_t ClientProcess() {
+    std::uint32_t pid = 0;
+    const Hwnd frame = FindFrame();
+    if (frame != 0) plat::WindowThreadProcess(frame, &pid);
+    return pid;
+}
+
+const Text kMessageBoxCaption = u"America Online";
+
+}  // namespace
+
+WindowsBefore::WindowsBefore(WindowLookup lookup) : lookup_(std::move(lookup)) {
+    before_ = lookup_();
+}
+
+Hwnd WindowsBefore::FirstNew(const std::function<bool(Hwnd)>& ready) const {
+    const std::vector<Hwnd> now = lookup_();
+    for (auto w = now.rbegin(); w != now.rend(); ++w) {
+        if (!Holds(before_, *w) && !Holds(appeared_, *w)) appeared_.push_back(*w);
+    }
+    for (Hwnd window : appeared_) {
+        if (!Holds(now, window)) continue;  // gone again
+        if (!ready || ready(window)) return window;
+    }
+    return 0;
+}
+
+bool WindowsBefore::WasThere(Hwnd window) const { return window != 0 && Holds(before_, window); }
+
+TextsBefore::TextsBefore(WindowLookup lookup, TextRead read)
+    : lookup_(std::move(lookup)), read_(std::move(read)) {
+    for (Hwnd window : lookup_()) {
+        Seen seen{window, false, Text()};
+        seen.read = read_(window, &seen.text);
+        before_.push_back(seen);
+    }
+}
+
+Hwnd TextsBefore::FirstChanged(Text* text) const {
+    text->clear();
+    for (Hwnd window : lookup_()) {
+        Text now;
+        if (!read_(window, &now) || now.empty()) continue;
+        auto seen = std::find_if(before_.begin(), before_.end(),
+                                 [window](const Seen& s) { return s.window == window; });
+        // A window that could not be read before counts once it reads with
+        // a text: what it held before the step is not known to be this.
+        if (seen != before_.end() && seen->read && seen->text == now) continue;
+        *text = now;
+        return window;
+    }
+    return 0;
+}
+
+bool TextsBefore::WasThere(Hwnd window) const {
+    return window != 0 && std::any_of(before_.begin(), before_.end(),
+                                      [window](const Seen& s) { return s.window == window; });
+}
+
+std::vector<Hwnd> ClientWindowsCaptioned(const Text& caption) {
+    std::vector<Hwnd> windows;
+    const Hwnd area = FindClientArea();
+    if (area == 0) return windows;
+    for (Hwnd w = plat::FindChildWindow(area, 0, cls::kChild, &caption); w != 0;
+         w = plat::FindChildWindow(area, w, cls::kChild, &caption))
+        windows.push_back(w);
+    return windows;
+}
+
+std::vector<Hwnd> ClientWindowsWhere(const std::function<bool(Hwnd)>& test) {
+    std::vector<Hwnd> windows;
+    const Hwnd area = FindClientArea();
+    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
+         child = FindChildAfter(area, child, cls::kChild)) {
+        if (test(child)) windows.push_back(child);
+    }
+    return windows;
+}
+
+std::vector<Hwnd> ClientTopWindows(const char* className, const Text* caption) {
+    std::vector<Hwnd> windows;
+    const std::uint32_t client = ClientProcess();
+    if (client == 0) return windows;
+    for (Hwnd w = plat::FindTopWindowAfter(0, className, caption); w != 0;
+         w = plat::FindTopWindowAfter(w, className, caption)) {
+        std::uint32_t owner = 0;
+        plat::WindowThreadProcess(w, &owner);
+        if (owner == client) windows.push_back(w);
+    }
+    return windows;
+}
+
+std::vector<Hwnd> ClientMessageBoxes() {
+    return ClientTopWindows(cls::kDialog, &kMessageBoxCaption);
+}
+
+std::vector<Hwnd> ClientPopupMenus() {
+    std::vector<Hwnd> menus = ClientTopWindows(cls::kPopupMenu, nullptr);
+    menus.erase(std::remove_if(menus.begin(), menus.end(),
+                               [](Hwnd menu) { return !plat::IsShown(menu); }),
+                menus.end());
+    return menus;
+}
+
+}  // namespace aol

@@ -1,0 +1,93 @@
+// The member's desktop is busy: beside the windows a routine opens, the
+// member has windows of the same kind open (a half-written mail, a profile
+// looked up earlier, an error window, a menu). A routine takes as its answer
+// only a window, box or menu its own step brought about, and never types
+// into, clicks or closes a window it did not open. This is the one place
+// that holds the rule:
+//
+// - WindowsBefore: the windows of a kind that were there before the step;
+//   after it, only a window that was not there counts as the step's answer.
+// - TextsBefore: for an answer the client writes into a window it keeps for
+//   such answers (the "Error" window), the windows and their texts before
+//   the step; after it, a new window counts, or one whose text changed.
+//
+// Both are taken within one call and dropped with it: no routine keeps them
+// between calls.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace aol {
+
+// The windows of one kind, in the window manager's order.
+using WindowLookup = std::function<std::vector<Hwnd>()>;
+
+class WindowsBefore {
+public:
+    // Looks the windows up now, before the step.
+    explicit WindowsBefore(WindowLookup lookup);
+
+    // The window the lookup finds now that it did not find before the step,
+    // and for which ready holds (any, when ready is empty); 0 when there is
+    // none. Of several new windows the one that appeared first is taken: a
+    // window of the same kind that the member opens while the routine waits
+    // comes after the routine's own. New windows seen in the same look are
+    // taken back to front (a window opens in front of those before it). A
+    // window that is not ready does not hide a later one.
+    Hwnd FirstNew(const std::function<bool(Hwnd)>& ready = nullptr) const;
+    // Whether the window was there before the step.
+    bool WasThere(Hwnd window) const;
+    const std::vector<Hwnd>& Before() const { return before_; }
+
+private:
+    WindowLookup lookup_;
+    std::vector<Hwnd> before_;
+    mutable std::vector<Hwnd> appeared_;  // new windows, in the order first seen
+};
+
+// How a text window is read for TextsBefore: true with the text, false when
+// it could not be read (not yet there, or the client did not answer).
+using TextRead = std::function<bool(Hwnd window, Text* text)>;
+
+class TextsBefore {
+public:
+    // Looks the windows up and reads their texts now, before the step.
+    TextsBefore(WindowLookup lookup, TextRead read);
+
+    // The first window the lookup finds now that is new since the step, or
+    // was there with another text, whose text reads non-empty; its text in
+    // *text. 0 (and *text empty) when there is none.
+    Hwnd FirstChanged(Text* text) const;
+    // Whether the window was there before the step.
+    bool WasThere(Hwnd window) const;
+
+private:
+    struct Seen {
+        Hwnd window;
+        bool read;
+        Text text;
+    };
+    WindowLookup lookup_;
+    TextRead read_;
+    std::vector<Seen> before_;
+};
+
+// ---- Lookups for the kinds of window the routines wait for
+
+// The client windows ("AOL Child" of the client area) with exactly this
+// caption.
+std::vector<Hwnd> ClientWindowsCaptioned(const Text& caption);
+// The client windows for which test holds.
+std::vector<Hwnd> ClientWindowsWhere(const std::function<bool(Hwnd)>& test);
+// The top-level windows of the class (and caption, when not null) that
+// belong to the process of the client's frame; none without a frame.
+std::vector<Hwnd> ClientTopWindows(const char* className, const Text* caption);
+// The client's message boxes: its top-level "#32770" "America Online".
+std::vector<Hwnd> ClientMessageBoxes();
+// The client's visible pop-up menus ("#32768").
+std::vector<Hwnd> ClientPopupMenus();
+
+}  // namespace aol
