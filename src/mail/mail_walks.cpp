@@ -286,7 +286,7 @@ void DuplicateWalk(WalkTarget (*lookUp)(), std::int32_t count, Hwnd window, bool
                     at(count - 1) = FieldsOf(at(count - 1).text);
                     if (j == lengthBefore - 1) heldLast = heldLength > 0 ? at(j - 1).text : Text();
                 }
-                bool answered = true;
+                answered = true;
                 if (r.entryAfter != at(j).text ||
                     !endsAsHeld(target, r.countAfter, j < r.countAfter ? j : -1, r.entryAfter,
                                 &answered)) {

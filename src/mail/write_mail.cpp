@@ -56,11 +56,6 @@ ComposeParts LookAtCompose(Hwnd window) {
     return parts;
 }
 
-Hwnd FindCaptionedChild(Hwnd area, const Text& caption) {
-    if (area == 0) return 0;
-    return plat::FindChildWindow(area, 0, cls::kChild, &caption);
-}
-
 bool LooksLikeCompose(Hwnd window) {
     return plat::FindChildWindow(window, 0, cls::kStatic, &kSendNowCaption) != 0;
 }

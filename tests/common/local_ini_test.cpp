@@ -253,8 +253,12 @@ TEST_F(IniTest, AnEntryNeverChangesAnotherOne) {
         const Text file = Path(u"entry" + FromAnsi(std::to_string(++n)) + u".ini");
         PutBytes(file, before);
         const std::string why = IniRefusal(c.section, c.key, c.value, file);
-        if (c.outcome == Outcome::Refused) EXPECT_FALSE(why.empty());
-        if (c.outcome == Outcome::Whole) EXPECT_EQ(why, "");
+        if (c.outcome == Outcome::Refused) {
+            EXPECT_FALSE(why.empty());
+        }
+        if (c.outcome == Outcome::Whole) {
+            EXPECT_EQ(why, "");
+        }
         EXPECT_EQ(why.find_first_of("\r\n"), std::string::npos) << "one line";
         WriteIniValue(c.section, c.key, c.value, file);
         if (!why.empty()) {

@@ -376,7 +376,7 @@ Round SmallestRound() {
 
 TEST_F(MailWalks, TheDuplicateWalksRemoveWhatTheWalksAsFirstWrittenRemoveWhileTheListChanges) {
     std::mt19937 rng(20261220);
-    int rounds = 0, removing = 0;
+    int rounds = 0, roundsRemoving = 0;
     for (int n = 0; n < 3000; ++n) {
         const Round round = n == 0 ? SmallestRound() : RandomRound(rng);
         const MailList list = round.saved ? MailList::Saved : MailList::NewMail;
@@ -480,7 +480,7 @@ TEST_F(MailWalks, TheDuplicateWalksRemoveWhatTheWalksAsFirstWrittenRemoveWhileTh
         // The walk never removes the last mail of a sender and subject.
         ASSERT_FALSE(unsound) << describe();
         ++rounds;
-        if (!literal.removed.empty()) ++removing;
+        if (!literal.removed.empty()) ++roundsRemoving;
         ASSERT_TRUE(literalSound) << describe();
         ASSERT_EQ(ours.removed, literal.removed) << describe();
         ASSERT_EQ(ours.left, literal.left) << describe();
@@ -491,8 +491,8 @@ TEST_F(MailWalks, TheDuplicateWalksRemoveWhatTheWalksAsFirstWrittenRemoveWhileTh
     }
     // The rounds exercise the walks: most remove something.
     EXPECT_EQ(rounds, 3000);
-    EXPECT_GT(removing, 1000);
-    RecordProperty("rounds_removing", removing);
+    EXPECT_GT(roundsRemoving, 1000);
+    RecordProperty("rounds_removing", roundsRemoving);
 }
 
 TEST_F(MailWalks, MatchingWalksRemoveWhatTheWalksAsFirstWrittenRemove) {

@@ -119,7 +119,9 @@ TEST_P(WriteMailOwn, FillsAndSendsOnlyTheWindowItsClickOpened) {
     desk->ClearLog();
     const double began = desk->Now();
     WriteMail(u"Bob", u"Lunch", u"Friday?");
-    if (GetParam() == Case::OwnSlow) EXPECT_GE(desk->Now() - began, 1.0);
+    if (GetParam() == Case::OwnSlow) {
+        EXPECT_GE(desk->Now() - began, 1.0);
+    }
     if (GetParam() == Case::TwoInARow) {
         // The first mail's window is still there, sending, when the second
         // call starts.
