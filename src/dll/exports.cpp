@@ -121,6 +121,14 @@ void AOLIB_CALL WaitForRoom(const char* roomName) {
     CallNothing("WaitForRoom", {TextIn(roomName)});
 }
 
+double AOLIB_CALL ClientWaitLimit(void) {
+    return CallSeconds("ClientWaitLimit", {});
+}
+
+int AOLIB_CALL SetClientWaitLimit(double seconds) {
+    return CallFlag("SetClientWaitLimit", {SecondsIn(seconds)});
+}
+
 HWND AOLIB_CALL FindChatRoom(void) {
     return W(CallWindow("FindChatRoom", {}));
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <cstdio>
 #include <ostream>
 #include <set>
 
@@ -40,6 +41,13 @@ Result FlagResult(bool flag) {
     Result r;
     r.type = Result::Type::Flag;
     r.flag = flag;
+    return r;
+}
+
+Result SecondsResult(double seconds) {
+    Result r;
+    r.type = Result::Type::Seconds;
+    r.seconds = seconds;
     return r;
 }
 
@@ -171,6 +179,26 @@ Value ParseValue(const Routine& routine, std::size_t index, Kind kind,
             }
             value.window = static_cast<Hwnd>(number);
             break;
+        case Kind::Seconds: {
+            // Digits with an optional point and sign; the routine itself
+            // judges the value (SetClientWaitLimit refuses a negative one).
+            bool digits = false, ok = !raw.empty();
+            for (std::size_t k = 0; k < raw.size(); ++k) {
+                const char c = raw[k];
+                digits = digits || (c >= '0' && c <= '9');
+                ok = ok && ((c >= '0' && c <= '9') || c == '.' || (k == 0 && c == '-'));
+            }
+            char* end = nullptr;
+            errno = 0;
+            const double v = ok && digits ? std::strtod(raw.c_str(), &end) : 0;
+            if (!ok || !digits || errno != 0 || end != raw.c_str() + raw.size() ||
+                !std::isfinite(v)) {
+                throw BadCall(where + " is not a number of seconds (a decimal number): \"" + raw +
+                              "\"");
+            }
+            value.seconds = v;
+            break;
+        }
         case Kind::Flag:
             if (raw == "true") {
                 value.flag = true;
@@ -329,6 +357,7 @@ bool ResultFits(const Routine& routine, const Result& result) {
         case Returns::Number:
         case Returns::Window: return result.type == Result::Type::Number;
         case Returns::Flag: return result.type == Result::Type::Flag;
+        case Returns::Seconds: return result.type == Result::Type::Seconds;
     }
     return false;
 }
@@ -480,6 +509,14 @@ std::string FormatResult(const Result& result, bool escapes) {
         case Result::Type::Flag:
             out = result.flag ? "true\n" : "false\n";
             break;
+        case Result::Type::Seconds: {
+            // Six significant digits (30, 2.5); the program never changes
+            // the C library's locale, so the point is a point.
+            char buffer[32];
+            std::snprintf(buffer, sizeof buffer, "%g", result.seconds);
+            out = std::string(buffer) + "\n";
+            break;
+        }
         case Result::Type::Items:
             for (const Text& item : result.items) out += EncodeResult(item, escapes) + "\n";
             break;

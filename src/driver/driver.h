@@ -60,6 +60,8 @@ enum class Kind {
     Number,  // a 32-bit signed decimal integer
     Window,  // a window handle: an unsigned 32-bit decimal integer, 0 for none
     Flag,    // true or false
+    Seconds, // a number of seconds: a decimal number with an optional
+             // fraction and sign (in the DLL a double)
 
     // The program's own controls.
     ListBox,        // its current items, LF-separated; the items added are printed
@@ -89,6 +91,7 @@ enum class Returns {
     Number,
     Window,
     Flag,
+    Seconds,  // a number of seconds (in the DLL a double)
 };
 
 // One argument, already checked against its kind.
@@ -97,6 +100,7 @@ struct Value {
     std::int32_t number = 0;
     Hwnd window = 0;
     bool flag = false;
+    double seconds = 0;
 };
 
 // The arguments of one call, in order. TextAt() hands out the argument
@@ -108,6 +112,7 @@ public:
     std::int32_t NumberAt(std::size_t i) const { return values_.at(i).number; }
     Hwnd WindowAt(std::size_t i) const { return values_.at(i).window; }
     bool FlagAt(std::size_t i) const { return values_.at(i).flag; }
+    double SecondsAt(std::size_t i) const { return values_.at(i).seconds; }
     std::size_t Count() const { return values_.size(); }
 
 private:
@@ -116,11 +121,12 @@ private:
 
 // What a routine gave back, and so what is printed.
 struct Result {
-    enum class Type { None, Text, Number, Flag, Items };
+    enum class Type { None, Text, Number, Flag, Items, Seconds };
     Type type = Type::None;
     aol::Text text;
     std::int64_t number = 0;
     bool flag = false;
+    double seconds = 0;
     std::vector<aol::Text> items;
 };
 
@@ -129,6 +135,7 @@ Result TextResult(const Text& text);
 Result NumberResult(std::int64_t number);
 Result WindowResult(Hwnd window);
 Result FlagResult(bool flag);
+Result SecondsResult(double seconds);
 Result ItemsResult(std::vector<Text> items);
 
 using Adapter = std::function<Result(Args& args)>;
@@ -146,6 +153,11 @@ struct Routine {
     // (ToolbarMenuPick ICON KEY ...); the DLL takes them as an array and its
     // length (const int* keys, int keyCount).
     bool repeatsLast = false;
+    // For a routine that changes a text argument other than the one a
+    // TextInPlace result names: what it leaves there, a sentence. The change
+    // stays inside the library: the driver prints and the DLL gives back
+    // only the result, and a DLL caller's text is never written.
+    const char* keptInside = nullptr;
 };
 
 // A table of routines and the subsystem it serves, for the reference.
@@ -205,7 +217,7 @@ std::vector<std::string> HelpLines(const Routine& routine);
 // "int __stdcall ReplaceText(const char* text, ..., char* out, int outSize)".
 std::string CDeclaration(const Routine& routine, const std::string& name);
 std::string CDeclaration(const Routine& routine);
-// The C return type: void, int or HWND.
+// The C return type: void, int, double or HWND.
 const char* CReturnType(const Routine& routine);
 // The C parameter list, without parentheses ("void" for none).
 std::string CParameters(const Routine& routine);

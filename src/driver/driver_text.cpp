@@ -76,7 +76,8 @@ const std::vector<Routine>& TextRoutines() {
                  return TextResult(SwapText(a.TextAt(0), a.TextAt(1), a.TextAt(2)));
              },
              {"text", "first", "second"}, R::TextInPlace,
-             "Exchanges every occurrence of first with second and of second with first."},
+             "Exchanges every occurrence of first with second and of second with first.",
+             false, "first and second are left exchanged when first is the shorter."},
         };
         // Every one-text routine: the small toolkit routines, the styling
         // and the twenty-nine decorations.

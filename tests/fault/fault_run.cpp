@@ -35,6 +35,13 @@ Arg F(bool flag) {
     return a;
 }
 
+Arg S(double seconds) {
+    Arg a;
+    a.kind = driver::Kind::Seconds;
+    a.seconds = seconds;
+    return a;
+}
+
 Arg W(WindowPick pick) {
     Arg a;
     a.kind = driver::Kind::Window;
@@ -217,6 +224,7 @@ Outcome RunOnce(const Call& call, const driver::Routine& routine, Mode mode, int
                 v.text = arg.text;
                 v.number = arg.number;
                 v.flag = arg.flag;
+                v.seconds = arg.seconds;
                 if (arg.kind == driver::Kind::Window || driver::IsProgramControl(arg.kind)) {
                     v.window = arg.window(scene);
                 }

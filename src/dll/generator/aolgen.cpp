@@ -31,12 +31,18 @@ std::string Header() {
          " *  - a text result, or a text updated in place: written into the caller's\n"
          " *    buffer (char* out, int outSize), always zero-terminated and never past\n"
          " *    outSize; the function returns the full length of the text, so a caller\n"
-         " *    whose buffer was too small calls again with a larger one;\n"
+         " *    whose buffer was too small calls again with a larger one, and a NULL\n"
+         " *    buffer (or outSize 0) asks for the length alone; a text argument is never\n"
+         " *    written: where a routine changes one of its own inside the library, its\n"
+         " *    comment says \"Kept inside the library\";\n"
          " *  - numbers as int; flags as int (non-zero is true); windows as HWND;\n"
          " *  - the program's own controls (list boxes, combo boxes, windows) are HWNDs\n"
          " *    of the caller's own controls: the DLL runs in the caller's process and\n"
          " *    thread, and a routine that adds items appends them to the caller's list;\n"
-         " *  - the program's message boxes are the caller's, owned by its active window;\n"
+         " *  - the routines' message boxes are modal to the calling program: owned by\n"
+         " *    the caller's active window, else by its own visible top-level window;\n"
+         " *  - a wait for the client lasts at most ClientWaitLimit() seconds (30 at\n"
+         " *    first; SetClientWaitLimit changes it for the whole process);\n"
          " *  - GetLine below line 1 and GetCharacter at a negative position give -1 and\n"
          " *    the empty text.\n"
          " * A routine whose name Windows headers declare too is declared here with\n"
@@ -51,7 +57,12 @@ std::string Header() {
         if (table.routines().empty()) continue;
         h << "\n/* ---- " << table.title << " */\n";
         for (const Routine& r : table.routines()) {
-            h << "\n/* " << r.summary << " */\n";
+            h << "\n/* " << r.summary;
+            if (r.keptInside) {
+                h << "\n * Kept inside the library: " << r.keptInside
+                  << " The caller's text is not changed.";
+            }
+            h << " */\n";
             std::string decl = CDeclaration(r, HeaderName(r));
             decl.replace(decl.find(" __stdcall "), 11, " AOLIB_CALL ");
             h << decl << ";\n";
@@ -66,6 +77,7 @@ const char* ValueIn(Kind kind) {
         case Kind::Text: return "TextIn";
         case Kind::Number: return "NumberIn";
         case Kind::Flag: return "FlagIn";
+        case Kind::Seconds: return "SecondsIn";
         default: return "WindowIn";
     }
 }
@@ -103,6 +115,7 @@ std::string Exports() {
             case Returns::TextInPlace: c << "return CallText" << call << ", out, outSize);"; break;
             case Returns::Number: c << "return CallNumber" << call << ");"; break;
             case Returns::Flag: c << "return CallFlag" << call << ");"; break;
+            case Returns::Seconds: c << "return CallSeconds" << call << ");"; break;
             case Returns::Window: c << "return W(CallWindow" << call << "));"; break;
         }
         c << "\n}\n";
@@ -140,22 +153,23 @@ std::string Reference() {
          "Every routine of the client automation library, grouped by subsystem, with its\n"
          "arguments, its result and what it does. The same words are printed by\n"
          "`aoldrv --routines` (the first line of each) and `aoldrv --help ROUTINE` (all of\n"
-         "them). Each routine is offered three ways:\n\n"
-         "- the command-line driver `aoldrv`: arguments as `src/driver/README.md` tells\n"
-         "  (UTF-8 texts, decimal numbers and window handles, `true`/`false`), the result\n"
-         "  printed on standard output;\n"
-         "- `aolib.dll`: the `__stdcall` function below, declared in `aolib.h`; texts in\n"
-         "  Windows-1252, a text result written into `char* out, int outSize` (always\n"
-         "  zero-terminated, never overrun) and its full length returned, flags as `int`,\n"
-         "  windows and the program's own controls as `HWND`s of the caller;\n"
-         "- the library itself (C++, namespace `aol`), under the same name.\n\n"
-         "A text argument that a routine updates in place (\"also left in\") keeps the\n"
-         "result in the library; the driver prints it and the DLL writes it into `out`.\n";
+         "them). Each routine is offered two ways, whose conventions the user's guide\n"
+         "[README.md](README.md) tells:\n\n"
+         "- the command-line driver `aoldrv.exe`: UTF-8 texts, decimal numbers and window\n"
+         "  handles, `true`/`false`, the result printed on standard output;\n"
+         "- `aolib.dll`: the `__stdcall` function below, declared in `aolib.h` (and in\n"
+         "  `aolib.bas` and `aolib.py`); texts in Windows-1252, a text result written into\n"
+         "  `char* out, int outSize` (always zero-terminated, never overrun) and its full\n"
+         "  length returned, flags as `int`, windows and the program's own controls as\n"
+         "  `HWND`s of the caller.\n\n"
+         "A routine whose result is a text updated in place (\"also left in\") gives the\n"
+         "updated text as its result: the driver prints it and the DLL writes it into\n"
+         "`out`. A text argument is never written; where a routine changes one inside the\n"
+         "library, its entry says so (\"kept inside\").\n";
     m << "\n## Contents\n\n";
     for (const Table& table : Tables()) {
         if (table.routines().empty()) continue;
-        m << "- " << table.title << " (`src/" << table.subsystem << "`): "
-          << table.routines().size() << " routines\n";
+        m << "- " << table.title << ": " << table.routines().size() << " routines\n";
     }
     for (const Table& table : Tables()) {
         if (table.routines().empty()) continue;
@@ -176,6 +190,229 @@ std::string Reference() {
     return m.str();
 }
 
+// ---- Basic: a module of Declare statements ---------------------------------
+
+const char* BasicType(Kind kind) {
+    switch (kind) {
+        case Kind::Text: return "String";
+        case Kind::Seconds: return "Double";
+        default: return "Long";  // numbers, flags, windows and controls
+    }
+}
+
+std::string BasicParameters(const Routine& r) {
+    std::string s;
+    auto add = [&s](const std::string& p) { s += (s.empty() ? "" : ", ") + p; };
+    for (std::size_t i = 0; i < r.kinds.size(); ++i) {
+        const std::string name = r.names[i];
+        if (r.repeatsLast && i + 1 == r.kinds.size()) {
+            add("ByRef " + name + " As Long");  // the first element of a Long array
+            add("ByVal " + name + "Count As Long");
+        } else {
+            add("ByVal " + name + " As " + BasicType(r.kinds[i]));
+        }
+    }
+    if (r.returns == Returns::Text || r.returns == Returns::TextInPlace) {
+        add("ByVal out As String");
+        add("ByVal outSize As Long");
+    }
+    return s;
+}
+
+std::string BasicModule() {
+    std::ostringstream b;
+    b << "Attribute VB_Name = \"aolib\"\r\n"
+         "' aolib.bas: every routine of aolib.dll as a Declare statement, for Visual Basic\r\n"
+         "' 5 and 6 and VBA in 32-bit Office.\r\n"
+         "' " << kGenerated << ".\r\n"
+         "'\r\n"
+         "' Texts go in as ByVal ... As String (Windows-1252; vbNullString is the empty\r\n"
+         "' text). A text result comes back through a buffer the caller makes: pass\r\n"
+         "' String$(n, vbNullChar) and n as out and outSize; the function returns the\r\n"
+         "' text's full length (vbNullString and 0 ask for the length alone), and the text\r\n"
+         "' is Left$(out, length) when length < n. Numbers, flags (non-zero is true),\r\n"
+         "' windows and the program's own controls (hWnd) are Long, seconds Double;\r\n"
+         "' ToolbarMenuPick takes the first element of a Long array of keys and their\r\n"
+         "' count. CloseWindow and ReplaceText keep their own names here.\r\n"
+         "Option Explicit\r\n";
+    for (const Table& table : Tables()) {
+        if (table.routines().empty()) continue;
+        b << "\r\n' ---- " << table.title << "\r\n";
+        for (const Routine& r : table.routines()) {
+            b << "\r\n' " << r.summary << "\r\n";
+            if (r.keptInside) {
+                b << "' Kept inside the library: " << r.keptInside
+                  << " The caller's text is not changed.\r\n";
+            }
+            const bool sub = r.returns == Returns::Nothing;
+            b << "Public Declare " << (sub ? "Sub " : "Function ") << r.name << " Lib \"aolib.dll\" ("
+              << BasicParameters(r) << ")";
+            if (!sub) b << " As " << (r.returns == Returns::Seconds ? "Double" : "Long");
+            b << "\r\n";
+        }
+    }
+    return b.str();
+}
+
+// ---- Python: a module on ctypes ---------------------------------------------
+
+const char* PythonArgType(Kind kind) {
+    switch (kind) {
+        case Kind::Text: return "_ct.c_char_p";
+        case Kind::Number:
+        case Kind::Flag: return "_ct.c_int";
+        case Kind::Seconds: return "_ct.c_double";
+        default: return "_ct.c_void_p";
+    }
+}
+
+const char* PythonValueIn(Kind kind) {
+    switch (kind) {
+        case Kind::Text: return "_text_in";
+        case Kind::Number: return "_number_in";
+        case Kind::Flag: return "_flag_in";
+        case Kind::Seconds: return "_seconds_in";
+        default: return "_handle_in";
+    }
+}
+
+std::string PythonModule() {
+    std::ostringstream p;
+    p << "\"\"\"aolib: every routine of aolib.dll for Python, on ctypes.\n\n"
+         << kGenerated << ".\n\n"
+         "Texts go in as str (or bytes, taken as they are) and text results come back as\n"
+         "str, both Windows-1252 for the client; flags come back as bool, seconds as\n"
+         "float, numbers as int; windows and the program's own controls are handles\n"
+         "(int, 0 for none). ToolbarMenuPick takes its keys as further arguments. A\n"
+         "text routine's invalid argument (GetLine below line 1) raises ValueError; a\n"
+         "number routine gives -1 for it, as the DLL does. A text\n"
+         "result longer than TEXT_BUFFER - 1 bytes is asked for a second time with a\n"
+         "buffer of its length, so the routine runs twice for it.\n\n"
+         "The DLL is aolib.dll beside this module, or the file AOLIB_LIBRARY names; on\n"
+         "Windows it is 32-bit, so the Python must be too.\n"
+         "\"\"\"\n"
+         "import codecs as _codecs\n"
+         "import ctypes as _ct\n"
+         "import os as _os\n"
+         "import sys as _sys\n\n"
+         "ENCODING = \"cp1252\"\n"
+         "TEXT_BUFFER = 65536\n\n\n"
+         "def _load():\n"
+         "    path = _os.environ.get(\"AOLIB_LIBRARY\") or _os.path.join(\n"
+         "        _os.path.dirname(_os.path.abspath(__file__)), \"aolib.dll\")\n"
+         "    if _sys.platform == \"win32\":\n"
+         "        return _ct.WinDLL(path)\n"
+         "    return _ct.CDLL(path)\n\n\n"
+         "_dll = _load()\n\n\n"
+         "# The five bytes Windows-1252 leaves undefined stand for the characters of\n"
+         "# the same number, as the Windows code page conversion has them; a\n"
+         "# character the code page lacks goes to the client as \"?\".\n"
+         "def _undefined(error):\n"
+         "    if isinstance(error, UnicodeDecodeError):\n"
+         "        return error.object[error.start:error.end].decode(\"latin-1\"), error.end\n"
+         "    text = error.object[error.start:error.end]\n"
+         "    return \"\".join(c if ord(c) < 256 else \"?\" for c in text), error.end\n\n\n"
+         "_codecs.register_error(\"aolib-cp1252\", _undefined)\n\n\n"
+         "def _text_in(value):\n"
+         "    if value is None or isinstance(value, bytes):\n"
+         "        return value\n"
+         "    text = str(value)\n"
+         "    try:\n"
+         "        return text.encode(ENCODING)\n"
+         "    except UnicodeEncodeError:\n"
+         "        return text.encode(ENCODING, \"aolib-cp1252\")\n\n\n"
+         "def _number_in(value):\n"
+         "    return int(value)\n\n\n"
+         "def _flag_in(value):\n"
+         "    return 1 if value else 0\n\n\n"
+         "def _seconds_in(value):\n"
+         "    return float(value)\n\n\n"
+         "def _handle_in(value):\n"
+         "    return int(value) if value else None\n\n\n"
+         "def _keys_in(keys):\n"
+         "    keys = [int(k) for k in keys]\n"
+         "    return ((_ct.c_int * len(keys))(*keys) if keys else None), len(keys)\n\n\n"
+         "def _text_out(name, function, *args):\n"
+         "    size = TEXT_BUFFER\n"
+         "    buffer = _ct.create_string_buffer(size)\n"
+         "    length = function(*args, buffer, size)\n"
+         "    if length >= size:\n"
+         "        size = length + 1\n"
+         "        buffer = _ct.create_string_buffer(size)\n"
+         "        length = function(*args, buffer, size)\n"
+         "    if length < 0:\n"
+         "        raise ValueError(name + \": invalid argument\")\n"
+         "    return buffer.raw[:min(length, size - 1)].decode(ENCODING, \"aolib-cp1252\")\n\n\n"
+         "def _declare(name, argtypes, restype):\n"
+         "    function = getattr(_dll, name)\n"
+         "    function.argtypes = argtypes\n"
+         "    function.restype = restype\n"
+         "    return function\n";
+    for (const Table& table : Tables()) {
+        if (table.routines().empty()) continue;
+        p << "\n\n# ---- " << table.title << "\n";
+        for (const Routine& r : table.routines()) {
+            const bool text = r.returns == Returns::Text || r.returns == Returns::TextInPlace;
+            std::string argtypes, params, call;
+            auto addType = [&argtypes](const std::string& t) {
+                argtypes += (argtypes.empty() ? "" : ", ") + t;
+            };
+            auto addCall = [&call](const std::string& c) { call += (call.empty() ? "" : ", ") + c; };
+            for (std::size_t i = 0; i < r.kinds.size(); ++i) {
+                const std::string name = r.names[i];
+                if (r.repeatsLast && i + 1 == r.kinds.size()) {
+                    addType("_ct.POINTER(_ct.c_int)");
+                    addType("_ct.c_int");
+                    params += (params.empty() ? "*" : ", *") + name;
+                    addCall("*_keys_in(" + name + ")");
+                } else {
+                    addType(PythonArgType(r.kinds[i]));
+                    params += (params.empty() ? "" : ", ") + name;
+                    addCall(std::string(PythonValueIn(r.kinds[i])) + "(" + name + ")");
+                }
+            }
+            if (text) {
+                addType("_ct.c_char_p");
+                addType("_ct.c_int");
+            }
+            const char* restype = "None";
+            switch (r.returns) {
+                case Returns::Nothing: restype = "None"; break;
+                case Returns::Window: restype = "_ct.c_void_p"; break;
+                case Returns::Seconds: restype = "_ct.c_double"; break;
+                default: restype = "_ct.c_int"; break;
+            }
+            const std::string fn = std::string("_dll_") + r.name;
+            p << "\n" << fn << " = _declare(\"" << r.name << "\", [" << argtypes << "], " << restype
+              << ")\n\n\n"
+              << "def " << r.name << "(" << params << "):\n"
+              << "    \"\"\"" << r.summary;
+            if (r.keptInside) {
+                p << "\n\n    Kept inside the library: " << r.keptInside
+                  << " The caller's text is not changed.\n    ";
+            }
+            p << "\"\"\"\n    ";
+            switch (r.returns) {
+                case Returns::Nothing: p << fn << "(" << call << ")\n"; break;
+                case Returns::Text:
+                case Returns::TextInPlace:
+                    p << "return _text_out(\"" << r.name << "\", " << fn << (call.empty() ? "" : ", ")
+                      << call << ")\n";
+                    break;
+                case Returns::Number: p << "return " << fn << "(" << call << ")\n"; break;
+                case Returns::Window: p << "return " << fn << "(" << call << ") or 0\n"; break;
+                case Returns::Flag: p << "return " << fn << "(" << call << ") != 0\n"; break;
+                case Returns::Seconds: p << "return " << fn << "(" << call << ")\n"; break;
+            }
+            p << "\n";
+        }
+    }
+    p << "\n__all__ = [\n";
+    for (const Routine* r : AllRoutines()) p << "    \"" << r->name << "\",\n";
+    p << "]\n";
+    return p.str();
+}
+
 struct File {
     std::string path;  // under the source tree
     std::string contents;
@@ -186,6 +423,8 @@ std::vector<File> Files() {
             {"src/dll/exports.cpp", Exports()},
             {"src/dll/aolib.def", Def()},
             {"src/dll/aolib-import.def", ImportDef()},
+            {"src/dll/aolib.bas", BasicModule()},
+            {"src/dll/aolib.py", PythonModule()},
             {"docs/routines.md", Reference()}};
 }
 
