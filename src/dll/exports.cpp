@@ -366,6 +366,7 @@ int AOLIB_CALL ErrorName(int n, char* out, int outSize) {
 }
 
 int AOLIB_CALL ToolbarMenuPick(int icon, const int* keys, int keysCount) {
+    if (!NumbersGiven(keys, keysCount)) return 0;
     return CallFlag("ToolbarMenuPick", WithNumbers({NumberIn(icon)}, keys, keysCount));
 }
 

@@ -43,6 +43,8 @@ Value WindowIn(std::uintptr_t window) {
     return v;
 }
 
+bool NumbersGiven(const int* numbers, int count) { return count >= 0 && (numbers || count == 0); }
+
 std::vector<Value> WithNumbers(std::vector<Value> values, const int* numbers, int count) {
     for (int i = 0; numbers && i < count; ++i) values.push_back(NumberIn(numbers[i]));
     return values;

@@ -20,6 +20,9 @@ driver::Value FlagIn(int flag);
 driver::Value SecondsIn(double seconds);
 // A window or one of the caller's own controls.
 driver::Value WindowIn(std::uintptr_t window);
+// Whether an array and its count make sense together: a count of 0 or
+// more, and an array wherever the count is above 0.
+bool NumbersGiven(const int* numbers, int count);
 // The values with the numbers of an array appended (a repeated last
 // argument); nothing appended for a null array or a count below 1.
 std::vector<driver::Value> WithNumbers(std::vector<driver::Value> values, const int* numbers,

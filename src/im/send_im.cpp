@@ -100,6 +100,7 @@ Text ReadTextWithin(Hwnd control, double seconds) {
 }  // namespace
 
 void SendIM(const Text& recipient, const Text& message) {
+    if (recipient.find_first_not_of(u' ') == Text::npos) return;  // no one to send to
     const Hwnd area = FindClientArea();
     SendWindow opened;
     if (!OpenSendWindow(area, recipient, kSendIcon, &opened)) return;
@@ -128,6 +129,7 @@ void SendIM(const Text& recipient, const Text& message) {
 }
 
 bool CheckIMs(const Text& screenName) {
+    if (screenName.find_first_not_of(u' ') == Text::npos) return false;  // no one to ask about
     const Hwnd area = FindClientArea();
     SendWindow opened;
     if (!OpenSendWindow(area, screenName, kAvailabilityIcon, &opened)) return false;

@@ -34,6 +34,7 @@ Hwnd ChildByCaption(Hwnd area, const Text& caption) {
 }  // namespace
 
 bool AliveCheck(Text& screenName) {
+    if (screenName.find_first_not_of(u' ') == Text::npos) return false;  // no name to check
     WriteMail(kRecipientsPrefix + screenName, kSubject, kMessage);
     const Hwnd frame = FindFrame();
     const Hwnd area = FindChild(frame, cls::kMdiClient);

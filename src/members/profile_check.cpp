@@ -37,6 +37,7 @@ Hwnd ChildByCaption(Hwnd area, const Text& caption) {
 }  // namespace
 
 Text ProfileCheck(const Text& screenName) {
+    if (screenName.find_first_not_of(u' ') == Text::npos) return Text();  // no name to look up
     const Hwnd area = FindClientArea();
     if (!ToolbarMenuPick(kPeopleIcon, {msg::VK_UP, msg::VK_UP})) return Text();
 

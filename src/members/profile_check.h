@@ -21,7 +21,8 @@ extern const Text kNoProfileMessage;  // "They dont have a profile =("
 // (style 16), and are given no owner window of their own: on Windows the
 // program's active window owns them, when it has one. The empty text, with no box shown and
 // the client's windows left as they are, when the menu, the lookup window or
-// the answer does not show within ClientWaitLimit.
+// the answer does not show within ClientWaitLimit, and at once, with nothing
+// opened, for an empty screenName (or one of spaces only).
 Text ProfileCheck(const Text& screenName);
 
 }  // namespace aol

@@ -1,5 +1,7 @@
 #include "menus/toolbar_menus.h"
 
+#include <algorithm>
+
 #include "client/settings.h"
 #include "client/wait.h"
 #include "client/window_model.h"
@@ -8,6 +10,9 @@
 
 namespace aol {
 namespace {
+
+// How long the wait for the menu holds the program's own messages back.
+constexpr double kQuietSeconds = 2.0;
 
 // Puts the cursor back where it was when the guard was made, however the
 // routine ends.
@@ -51,6 +56,9 @@ Hwnd FindClientPopupMenu(Hwnd frame) {
 bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& keys) {
     const Hwnd frame = FindFrame();
     const Hwnd icon = FindToolbarIcon(iconNumber);
+    // No such icon (no client, or a number the toolbar does not have): no
+    // menu can come, so there is nothing to wait for.
+    if (icon == 0) return false;
 
     CursorKeeper cursor;
     // Out of the way of the menu: a cursor resting over it would select the
@@ -61,17 +69,27 @@ bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& 
     Post(icon, msg::WM_LBUTTONDOWN, 0, 0);
     Post(icon, msg::WM_LBUTTONUP, 0, 0);
 
-    // The program's own messages wait: a handler run here could open a menu
-    // or window of its own in the middle of the pick.
+    // The program's own messages wait at first: a handler run here could
+    // open a menu or window of its own in the middle of the pick. A menu
+    // later than kQuietSeconds (a slow client, or an icon that opens none)
+    // is waited for with them running, so that the program is never held
+    // still for longer than that.
     const double began = plat::MonotonicSeconds();
     const double limit = ClientWaitLimit();
     Hwnd menu = 0;
     for (;;) {
         menu = FindClientPopupMenu(frame);
         if (menu != 0) break;
-        const double left = limit - (plat::MonotonicSeconds() - began);
+        const double waited = plat::MonotonicSeconds() - began;
+        const double left = limit - waited;
         if (left <= 0) return false;
-        plat::SleepWithoutMessages(left < kIdleSleep ? left : kIdleSleep);
+        if (waited < kQuietSeconds) {
+            const double quiet = kQuietSeconds - waited;
+            plat::SleepWithoutMessages(std::min({left, quiet, kIdleSleep}));
+        } else {
+            LetMessagesRun();
+            IdleBriefly(left);
+        }
     }
 
     for (std::uint32_t key : keys) PostKey(menu, key);

@@ -107,6 +107,17 @@ std::string Exports() {
         if (r->repeatsLast) {
             const std::string last = r->names.back();
             values = "WithNumbers(" + values + ", " + last + ", " + last + "Count)";
+            // An array the count says is there but is not: the routine does
+            // not run, and gives its empty result.
+            c << "if (!NumbersGiven(" << last << ", " << last << "Count)) ";
+            switch (r->returns) {
+                case Returns::Nothing: c << "return;"; break;
+                case Returns::Text:
+                case Returns::TextInPlace: c << "return CopyOut(aol::Ansi(), out, outSize);"; break;
+                case Returns::Seconds: c << "return 0.0;"; break;
+                default: c << "return 0;"; break;
+            }
+            c << "\n    ";
         }
         const std::string call = std::string("(\"") + r->name + "\", " + values;
         switch (r->returns) {
