@@ -41,7 +41,7 @@ def _undefined(error):
     if isinstance(error, UnicodeDecodeError):
         return error.object[error.start:error.end].decode("latin-1"), error.end
     text = error.object[error.start:error.end]
-    return "".join(c if ord(c) < 256 else "?" for c in text), error.end
+    return bytes(ord(c) if ord(c) < 256 else 63 for c in text), error.end
 
 
 _codecs.register_error("aolib-cp1252", _undefined)
@@ -92,7 +92,12 @@ def _text_out(name, function, *args):
 
 
 def _declare(name, argtypes, restype):
-    function = getattr(_dll, name)
+    try:
+        function = getattr(_dll, name)
+    except AttributeError:
+        # Off Windows (the library's tests on the simulated desktop) the
+        # exports keep aolib.h's names: aolCloseWindow.
+        function = getattr(_dll, "aol" + name)
     function.argtypes = argtypes
     function.restype = restype
     return function

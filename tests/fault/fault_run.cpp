@@ -318,6 +318,7 @@ std::string Describe(const driver::Result& r) {
         case driver::Result::Type::Number: return std::to_string(r.number);
         case driver::Result::Type::Flag: return r.flag ? "true" : "false";
         case driver::Result::Type::Items: return ItemList(AsAnsi(r.items));
+        case driver::Result::Type::Seconds: return std::to_string(r.seconds) + " s";
     }
     return "?";
 }
@@ -329,13 +330,14 @@ bool IsEmpty(const driver::Result& r) {
         case driver::Result::Type::Number: return r.number == 0;
         case driver::Result::Type::Flag: return !r.flag;
         case driver::Result::Type::Items: return r.items.empty();
+        case driver::Result::Type::Seconds: return r.seconds == 0;
     }
     return false;
 }
 
 bool Same(const driver::Result& a, const driver::Result& b) {
     return a.type == b.type && a.text == b.text && a.number == b.number &&
-           a.flag == b.flag && a.items == b.items;
+           a.flag == b.flag && a.items == b.items && a.seconds == b.seconds;
 }
 
 template <typename T>
