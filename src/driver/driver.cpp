@@ -93,9 +93,14 @@ const Routine* FindRoutine(const std::string& name) {
 namespace {
 
 constexpr const char* kProgram = "aoldrv";
-constexpr const char* kUsage =
-    "usage: aoldrv [-e] [--fixture NAME] [--transcript] [--wait-limit SECONDS] "
-    "Routine [argument ...]";
+// The options this platform's driver takes: --fixture and --transcript only
+// where there is a simulated client to start (natively).
+std::string Usage() {
+    const bool simulated = !SessionFixtures().empty();
+    return std::string("usage: aoldrv [-e] ") +
+           (simulated ? "[--fixture NAME] [--transcript] " : "") +
+           "[--wait-limit SECONDS] Routine [argument ...]";
+}
 
 // The kinds of the arguments the command line carries: "(text, number)".
 std::string CommandLineKinds(const Routine& routine) {
@@ -408,7 +413,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
             for (const std::string& line : HelpLines(*routine)) out << line << "\n";
             return kExitOk;
         } else if (a == "--help" || a == "-h") {
-            out << kUsage << "\n";
+            out << Usage() << "\n";
             std::vector<std::string> fixtures = SessionFixtures();
             if (!fixtures.empty()) {
                 out << "fixtures:";
@@ -420,10 +425,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
                 << AllRoutines().size() << "\n";
             return kExitOk;
         } else {
-            throw BadCall("unknown option \"" + a + "\"; " + kUsage);
+            throw BadCall("unknown option \"" + a + "\"; " + Usage());
         }
     }
-    if (i >= args.size()) throw BadCall(std::string("no routine given; ") + kUsage);
+    if (i >= args.size()) throw BadCall(std::string("no routine given; ") + Usage());
 
     const std::string& name = args[i++];
     const Routine* routine = FindRoutine(name);

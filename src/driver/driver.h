@@ -6,11 +6,13 @@
 //          Routine [argument ...]
 //
 // Arguments are UTF-8 text. With -e they may hold the escapes \\ \t \r \n
-// and \uXXXX (one 16-bit character), and a text result is printed with every
+// and \uXXXX (one 16-bit character; one beyond U+FFFF as a pair of them, high
+// half first, half a pair alone being a bad call), and a text result is printed with every
 // character outside printable ASCII written as \t, \r, \n or \uXXXX (a
 // backslash as \\). The result goes to standard output followed by one
 // newline: a text as UTF-8, a number or window handle in decimal (0 for
-// none), a flag as true or false, nothing for a routine without a result; a
+// none), a flag as true or false, seconds as a decimal number (2.5), nothing
+// for a routine without a result; a
 // routine that adds items to a program list prints the items it added, one a
 // line. A bad call prints one line to standard error and ends with status 2.
 //
