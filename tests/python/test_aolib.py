@@ -6,8 +6,11 @@ of its own (tests/python/sim_host.cpp) that start the simulated client of a
 fixture, make a list box of the program's own and read what the client
 received. Run by CTest as python_module with the system's python3.
 """
+import contextlib
 import ctypes
 import inspect
+import io
+import os
 import unittest
 
 import aolib
@@ -148,6 +151,23 @@ class WaitLimit(unittest.TestCase):
         for bad in (-1, float("inf"), float("nan")):
             self.assertIs(aolib.SetClientWaitLimit(bad), False, bad)
             self.assertEqual(aolib.ClientWaitLimit(), 2.5)
+
+
+class GuideExample(SimulatedClient):
+    """The user's guide's Python example, run as it stands against the demo client."""
+
+    def test_it_says_its_line_and_prints_who_is_where(self):
+        guide = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "README.md")
+        with open(guide, encoding="utf-8") as f:
+            text = f.read()
+        start = text.index("```python\n") + len("```python\n")
+        example = text[start:text.index("```", start)]
+        printed = io.StringIO()
+        with contextlib.redirect_stdout(printed):
+            exec(compile(example, "the guide's example", "exec"), {})
+        self.addCleanup(aolib.SetClientWaitLimit, 30)
+        self.assertEqual(printed.getvalue(), "JoeSmith is in Town Square\n4 members\n")
+        self.assertIn("said: hello from Python", self.transcript())
 
 
 class EveryRoutine(unittest.TestCase):
