@@ -6,12 +6,18 @@
  *  - a text result, or a text updated in place: written into the caller's
  *    buffer (char* out, int outSize), always zero-terminated and never past
  *    outSize; the function returns the full length of the text, so a caller
- *    whose buffer was too small calls again with a larger one;
+ *    whose buffer was too small calls again with a larger one, and a NULL
+ *    buffer (or outSize 0) asks for the length alone; a text argument is never
+ *    written: where a routine changes one of its own inside the library, its
+ *    comment says "Kept inside the library";
  *  - numbers as int; flags as int (non-zero is true); windows as HWND;
  *  - the program's own controls (list boxes, combo boxes, windows) are HWNDs
  *    of the caller's own controls: the DLL runs in the caller's process and
  *    thread, and a routine that adds items appends them to the caller's list;
- *  - the program's message boxes are the caller's, owned by its active window;
+ *  - the routines' message boxes are modal to the calling program: owned by
+ *    the caller's active window, else by its own visible top-level window;
+ *  - a wait for the client lasts at most ClientWaitLimit() seconds (30 at
+ *    first; SetClientWaitLimit changes it for the whole process);
  *  - GetLine below line 1 and GetCharacter at a negative position give -1 and
  *    the empty text.
  * A routine whose name Windows headers declare too is declared here with
@@ -113,8 +119,15 @@ void AOLIB_CALL OpenRoom61(const char* roomName);
 /* Gives a room name without spaces in lower case, to compare rooms. */
 int AOLIB_CALL RoomKey(const char* roomName, char* out, int outSize);
 
-/* Waits until the open chat room is the named room or the client's message box is dismissed. */
+/* Waits until the open chat room is the named room or the client's message box is dismissed.
+ * Kept inside the library: roomName is left holding its room key (RoomKey gives it). The caller's text is not changed. */
 void AOLIB_CALL WaitForRoom(const char* roomName);
+
+/* Gives the longest any wait for a client window or answer lasts, in seconds (30 at first). */
+double AOLIB_CALL ClientWaitLimit(void);
+
+/* Sets the longest wait in seconds, 0 or more; refuses a negative value, infinity or not a number. */
+int AOLIB_CALL SetClientWaitLimit(double seconds);
 
 /* ---- Chat room */
 
@@ -292,7 +305,8 @@ int AOLIB_CALL ProfileCheck(const char* screenName, char* out, int outSize);
 /* Tells whether the signed-on member is the parental-controls master, and says it in the room. */
 int AOLIB_CALL MasterCheck(void);
 
-/* Tells whether a screen name still exists through a mail the client refuses, and says it in the room. */
+/* Tells whether a screen name still exists through a mail the client refuses, and says it in the room.
+ * Kept inside the library: screenName is left without its spaces once the Error window has shown. The caller's text is not changed. */
 int AOLIB_CALL AliveCheck(const char* screenName);
 
 /* Counts the names in the client's Error window. */
@@ -335,7 +349,8 @@ int AOLIB_CALL GetLine(const char* text, int n, char* out, int outSize);
 /* Gives the n-th character (from 1) of a text. */
 int AOLIB_CALL GetCharacter(const char* text, int n, char* out, int outSize);
 
-/* Exchanges every occurrence of first with second and of second with first. */
+/* Exchanges every occurrence of first with second and of second with first.
+ * Kept inside the library: first and second are left exchanged when first is the shorter. The caller's text is not changed. */
 int AOLIB_CALL SwapText(const char* text, const char* first, const char* second, char* out, int outSize);
 
 /* Writes every character of the text twice. */
@@ -487,7 +502,8 @@ int AOLIB_CALL JoinListItems(HWND listBox, char* out, int outSize);
 /* Sets a key of a section of an INI file to a value (refused, unwritten, where the file cannot hold it). */
 void AOLIB_CALL WriteIniValue(const char* section, const char* key, const char* value, const char* file);
 
-/* Reads the value of a key of a section of an INI file. */
+/* Reads the value of a key of a section of an INI file.
+ * Kept inside the library: key is left in lower case, as it was looked up. The caller's text is not changed. */
 int AOLIB_CALL ReadIniValue(const char* section, const char* key, const char* file, char* out, int outSize);
 
 /* Tells whether a plain directory search finds a file for the path. */

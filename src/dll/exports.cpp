@@ -121,6 +121,14 @@ void AOLIB_CALL WaitForRoom(const char* roomName) {
     CallNothing("WaitForRoom", {TextIn(roomName)});
 }
 
+double AOLIB_CALL ClientWaitLimit(void) {
+    return CallSeconds("ClientWaitLimit", {});
+}
+
+int AOLIB_CALL SetClientWaitLimit(double seconds) {
+    return CallFlag("SetClientWaitLimit", {SecondsIn(seconds)});
+}
+
 HWND AOLIB_CALL FindChatRoom(void) {
     return W(CallWindow("FindChatRoom", {}));
 }
@@ -358,6 +366,7 @@ int AOLIB_CALL ErrorName(int n, char* out, int outSize) {
 }
 
 int AOLIB_CALL ToolbarMenuPick(int icon, const int* keys, int keysCount) {
+    if (!NumbersGiven(keys, keysCount)) return 0;
     return CallFlag("ToolbarMenuPick", WithNumbers({NumberIn(icon)}, keys, keysCount));
 }
 

@@ -31,11 +31,19 @@ Value FlagIn(int flag) {
     return v;
 }
 
+Value SecondsIn(double seconds) {
+    Value v;
+    v.seconds = seconds;
+    return v;
+}
+
 Value WindowIn(std::uintptr_t window) {
     Value v;
     v.window = static_cast<Hwnd>(window);
     return v;
 }
+
+bool NumbersGiven(const int* numbers, int count) { return count >= 0 && (numbers || count == 0); }
 
 std::vector<Value> WithNumbers(std::vector<Value> values, const int* numbers, int count) {
     for (int i = 0; numbers && i < count; ++i) values.push_back(NumberIn(numbers[i]));
@@ -93,6 +101,13 @@ std::uintptr_t CallWindow(const char* name, std::vector<Value> values) {
     Result result;
     return Run(name, std::move(values), Result::Type::Number, &result) == Outcome::Ran
                ? static_cast<std::uintptr_t>(static_cast<Hwnd>(result.number))
+               : 0;
+}
+
+double CallSeconds(const char* name, std::vector<Value> values) {
+    Result result;
+    return Run(name, std::move(values), Result::Type::Seconds, &result) == Outcome::Ran
+               ? result.seconds
                : 0;
 }
 

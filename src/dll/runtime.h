@@ -17,8 +17,12 @@ driver::Value TextIn(const char* text);
 driver::Value NumberIn(int number);
 // Non-zero is true.
 driver::Value FlagIn(int flag);
+driver::Value SecondsIn(double seconds);
 // A window or one of the caller's own controls.
 driver::Value WindowIn(std::uintptr_t window);
+// Whether an array and its count make sense together: a count of 0 or
+// more, and an array wherever the count is above 0.
+bool NumbersGiven(const int* numbers, int count);
 // The values with the numbers of an array appended (a repeated last
 // argument); nothing appended for a null array or a count below 1.
 std::vector<driver::Value> WithNumbers(std::vector<driver::Value> values, const int* numbers,
@@ -31,6 +35,8 @@ void CallNothing(const char* name, std::vector<driver::Value> values);
 int CallNumber(const char* name, std::vector<driver::Value> values);
 int CallFlag(const char* name, std::vector<driver::Value> values);
 std::uintptr_t CallWindow(const char* name, std::vector<driver::Value> values);
+// 0 when the routine did not run.
+double CallSeconds(const char* name, std::vector<driver::Value> values);
 // The text result into the caller's buffer: at most outSize - 1 bytes and a
 // zero, never past outSize (nothing written for a null buffer or a size
 // below 1); returns the full length in bytes, so that a caller whose buffer

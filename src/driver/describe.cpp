@@ -37,6 +37,7 @@ const char* KindWord(Kind kind) {
         case Kind::Number: return "number";
         case Kind::Window: return "window";
         case Kind::Flag: return "flag";
+        case Kind::Seconds: return "seconds";
         case Kind::ListBox: return "list box";
         case Kind::ComboBox: return "combo box";
         case Kind::NewListBox: return "list box";
@@ -54,6 +55,7 @@ const char* CommandLineForm(Kind kind) {
         case Kind::Number: return "decimal number";
         case Kind::Window: return "window handle, 0 for none";
         case Kind::Flag: return "true or false";
+        case Kind::Seconds: return "decimal number of seconds";
         case Kind::ListBox:
         case Kind::ComboBox: return "its items, one argument, separated by line feeds";
         case Kind::NewListBox:
@@ -70,6 +72,7 @@ const char* DllType(Kind kind) {
         case Kind::Text: return "const char*";
         case Kind::Number: return "int";
         case Kind::Flag: return "int";
+        case Kind::Seconds: return "double";
         case Kind::Window:
         case Kind::ListBox:
         case Kind::ComboBox:
@@ -131,6 +134,7 @@ std::string ResultWords(const Routine& routine) {
         case Returns::Number: return "number";
         case Returns::Window: return "window";
         case Returns::Flag: return "flag";
+        case Returns::Seconds: return "seconds";
     }
     return "?";
 }
@@ -166,6 +170,13 @@ std::vector<std::string> DescriptionProblems(const Routine& routine) {
         for (Kind k : routine.kinds) text = text || k == Kind::Text;
         if (!text) problems.push_back(name + ": a text left in place needs a text argument");
     }
+    if (routine.keptInside) {
+        const std::string kept = routine.keptInside;
+        if (kept.size() < 10 || kept.back() != '.' || !IsLower(kept[0])) {
+            problems.push_back(name + ": what is kept inside is not one sentence beginning with "
+                                      "the argument's name: \"" + kept + "\"");
+        }
+    }
     if (routine.repeatsLast &&
         (routine.kinds.empty() || routine.kinds.back() != Kind::Number)) {
         problems.push_back(name + ": only numbers can repeat (the DLL takes them as an int array)");
@@ -199,14 +210,19 @@ std::vector<std::string> HelpLines(const Routine& routine) {
         case Returns::Number: prints = "the number"; break;
         case Returns::Window: prints = "the window handle (0 for none)"; break;
         case Returns::Flag: prints = "true or false"; break;
+        case Returns::Seconds: prints = "the number of seconds"; break;
     }
     const std::vector<std::string> lists = ListArguments(routine);
     std::string added;
+    // A routine that only reads a list (SaveListBox, JoinListItems) adds
+    // nothing, and so prints no items.
     if (lists.size() == 1) {
-        added = "the items added to " + lists[0] + ", one a line";
+        added = "the items the call added to " + lists[0] +
+                ", one a line (none when it only reads the list)";
     } else if (lists.size() == 2) {
-        added = "the items added to " + lists[0] + " and " + lists[1] +
-                ", a line per position: " + lists[0] + "'s, a tab, " + lists[1] + "'s";
+        added = "the items the call added to " + lists[0] + " and " + lists[1] +
+                ", a line per position: " + lists[0] + "'s, a tab, " + lists[1] +
+                "'s (none when it only reads the lists)";
     }
     if (!added.empty()) prints += (prints.empty() ? "" : ", then ") + added;
     for (std::size_t i = 0; i < routine.kinds.size(); ++i) {
@@ -216,6 +232,10 @@ std::vector<std::string> HelpLines(const Routine& routine) {
     }
     lines.push_back("prints: " + (prints.empty() ? std::string("nothing") : prints));
 
+    if (routine.keptInside) {
+        lines.push_back(std::string("kept inside: ") + routine.keptInside +
+                        " The caller's text is not changed.");
+    }
     lines.push_back("DLL: " + CDeclaration(routine) + ";");
     const std::string header = HeaderName(routine);
     if (header != routine.name) {
@@ -242,6 +262,7 @@ const char* CReturnType(const Routine& routine) {
     switch (routine.returns) {
         case Returns::Nothing: return "void";
         case Returns::Window: return "HWND";
+        case Returns::Seconds: return "double";
         default: return "int";
     }
 }
@@ -265,9 +286,10 @@ std::string CParameters(const Routine& routine) {
 
 int ArgumentBytes(const Routine& routine) {
     int n = static_cast<int>(routine.kinds.size());
+    for (Kind kind : routine.kinds) n += kind == Kind::Seconds ? 1 : 0;  // a double is 64 bits
     if (routine.repeatsLast && !routine.kinds.empty()) ++n;  // the array's length
     if (routine.returns == Returns::Text || routine.returns == Returns::TextInPlace) n += 2;
-    return 4 * n;  // every argument is 32 bits wide on the 32-bit DLL
+    return 4 * n;  // every other argument is 32 bits wide on the 32-bit DLL
 }
 
 std::string CDeclaration(const Routine& routine, const std::string& name) {

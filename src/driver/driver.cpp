@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <cstdio>
 #include <ostream>
 #include <set>
 
@@ -40,6 +41,13 @@ Result FlagResult(bool flag) {
     Result r;
     r.type = Result::Type::Flag;
     r.flag = flag;
+    return r;
+}
+
+Result SecondsResult(double seconds) {
+    Result r;
+    r.type = Result::Type::Seconds;
+    r.seconds = seconds;
     return r;
 }
 
@@ -85,9 +93,14 @@ const Routine* FindRoutine(const std::string& name) {
 namespace {
 
 constexpr const char* kProgram = "aoldrv";
-constexpr const char* kUsage =
-    "usage: aoldrv [-e] [--fixture NAME] [--transcript] [--wait-limit SECONDS] "
-    "Routine [argument ...]";
+// The options this platform's driver takes: --fixture and --transcript only
+// where there is a simulated client to start (natively).
+std::string Usage() {
+    const bool simulated = !SessionFixtures().empty();
+    return std::string("usage: aoldrv [-e] ") +
+           (simulated ? "[--fixture NAME] [--transcript] " : "") +
+           "[--wait-limit SECONDS] Routine [argument ...]";
+}
 
 // The kinds of the arguments the command line carries: "(text, number)".
 std::string CommandLineKinds(const Routine& routine) {
@@ -171,6 +184,26 @@ Value ParseValue(const Routine& routine, std::size_t index, Kind kind,
             }
             value.window = static_cast<Hwnd>(number);
             break;
+        case Kind::Seconds: {
+            // Digits with an optional point and sign; the routine itself
+            // judges the value (SetClientWaitLimit refuses a negative one).
+            bool digits = false, ok = !raw.empty();
+            for (std::size_t k = 0; k < raw.size(); ++k) {
+                const char c = raw[k];
+                digits = digits || (c >= '0' && c <= '9');
+                ok = ok && ((c >= '0' && c <= '9') || c == '.' || (k == 0 && c == '-'));
+            }
+            char* end = nullptr;
+            errno = 0;
+            const double v = ok && digits ? std::strtod(raw.c_str(), &end) : 0;
+            if (!ok || !digits || errno != 0 || end != raw.c_str() + raw.size() ||
+                !std::isfinite(v)) {
+                throw BadCall(where + " is not a number of seconds (a decimal number): \"" + raw +
+                              "\"");
+            }
+            value.seconds = v;
+            break;
+        }
         case Kind::Flag:
             if (raw == "true") {
                 value.flag = true;
@@ -329,6 +362,7 @@ bool ResultFits(const Routine& routine, const Result& result) {
         case Returns::Number:
         case Returns::Window: return result.type == Result::Type::Number;
         case Returns::Flag: return result.type == Result::Type::Flag;
+        case Returns::Seconds: return result.type == Result::Type::Seconds;
     }
     return false;
 }
@@ -379,7 +413,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
             for (const std::string& line : HelpLines(*routine)) out << line << "\n";
             return kExitOk;
         } else if (a == "--help" || a == "-h") {
-            out << kUsage << "\n";
+            out << Usage() << "\n";
             std::vector<std::string> fixtures = SessionFixtures();
             if (!fixtures.empty()) {
                 out << "fixtures:";
@@ -391,10 +425,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
                 << AllRoutines().size() << "\n";
             return kExitOk;
         } else {
-            throw BadCall("unknown option \"" + a + "\"; " + kUsage);
+            throw BadCall("unknown option \"" + a + "\"; " + Usage());
         }
     }
-    if (i >= args.size()) throw BadCall(std::string("no routine given; ") + kUsage);
+    if (i >= args.size()) throw BadCall(std::string("no routine given; ") + Usage());
 
     const std::string& name = args[i++];
     const Routine* routine = FindRoutine(name);
@@ -480,6 +514,14 @@ std::string FormatResult(const Result& result, bool escapes) {
         case Result::Type::Flag:
             out = result.flag ? "true\n" : "false\n";
             break;
+        case Result::Type::Seconds: {
+            // Six significant digits (30, 2.5); the program never changes
+            // the C library's locale, so the point is a point.
+            char buffer[32];
+            std::snprintf(buffer, sizeof buffer, "%g", result.seconds);
+            out = std::string(buffer) + "\n";
+            break;
+        }
         case Result::Type::Items:
             for (const Text& item : result.items) out += EncodeResult(item, escapes) + "\n";
             break;

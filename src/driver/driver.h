@@ -6,11 +6,13 @@
 //          Routine [argument ...]
 //
 // Arguments are UTF-8 text. With -e they may hold the escapes \\ \t \r \n
-// and \uXXXX (one 16-bit character), and a text result is printed with every
+// and \uXXXX (one 16-bit character; one beyond U+FFFF as a pair of them, high
+// half first, half a pair alone being a bad call), and a text result is printed with every
 // character outside printable ASCII written as \t, \r, \n or \uXXXX (a
 // backslash as \\). The result goes to standard output followed by one
 // newline: a text as UTF-8, a number or window handle in decimal (0 for
-// none), a flag as true or false, nothing for a routine without a result; a
+// none), a flag as true or false, seconds as a decimal number (2.5), nothing
+// for a routine without a result; a
 // routine that adds items to a program list prints the items it added, one a
 // line. A bad call prints one line to standard error and ends with status 2.
 //
@@ -60,6 +62,8 @@ enum class Kind {
     Number,  // a 32-bit signed decimal integer
     Window,  // a window handle: an unsigned 32-bit decimal integer, 0 for none
     Flag,    // true or false
+    Seconds, // a number of seconds: a decimal number with an optional
+             // fraction and sign (in the DLL a double)
 
     // The program's own controls.
     ListBox,        // its current items, LF-separated; the items added are printed
@@ -89,6 +93,7 @@ enum class Returns {
     Number,
     Window,
     Flag,
+    Seconds,  // a number of seconds (in the DLL a double)
 };
 
 // One argument, already checked against its kind.
@@ -97,6 +102,7 @@ struct Value {
     std::int32_t number = 0;
     Hwnd window = 0;
     bool flag = false;
+    double seconds = 0;
 };
 
 // The arguments of one call, in order. TextAt() hands out the argument
@@ -108,6 +114,7 @@ public:
     std::int32_t NumberAt(std::size_t i) const { return values_.at(i).number; }
     Hwnd WindowAt(std::size_t i) const { return values_.at(i).window; }
     bool FlagAt(std::size_t i) const { return values_.at(i).flag; }
+    double SecondsAt(std::size_t i) const { return values_.at(i).seconds; }
     std::size_t Count() const { return values_.size(); }
 
 private:
@@ -116,11 +123,12 @@ private:
 
 // What a routine gave back, and so what is printed.
 struct Result {
-    enum class Type { None, Text, Number, Flag, Items };
+    enum class Type { None, Text, Number, Flag, Items, Seconds };
     Type type = Type::None;
     aol::Text text;
     std::int64_t number = 0;
     bool flag = false;
+    double seconds = 0;
     std::vector<aol::Text> items;
 };
 
@@ -129,6 +137,7 @@ Result TextResult(const Text& text);
 Result NumberResult(std::int64_t number);
 Result WindowResult(Hwnd window);
 Result FlagResult(bool flag);
+Result SecondsResult(double seconds);
 Result ItemsResult(std::vector<Text> items);
 
 using Adapter = std::function<Result(Args& args)>;
@@ -146,6 +155,11 @@ struct Routine {
     // (ToolbarMenuPick ICON KEY ...); the DLL takes them as an array and its
     // length (const int* keys, int keyCount).
     bool repeatsLast = false;
+    // For a routine that changes a text argument other than the one a
+    // TextInPlace result names: what it leaves there, a sentence. The change
+    // stays inside the library: the driver prints and the DLL gives back
+    // only the result, and a DLL caller's text is never written.
+    const char* keptInside = nullptr;
 };
 
 // A table of routines and the subsystem it serves, for the reference.
@@ -205,7 +219,7 @@ std::vector<std::string> HelpLines(const Routine& routine);
 // "int __stdcall ReplaceText(const char* text, ..., char* out, int outSize)".
 std::string CDeclaration(const Routine& routine, const std::string& name);
 std::string CDeclaration(const Routine& routine);
-// The C return type: void, int or HWND.
+// The C return type: void, int, double or HWND.
 const char* CReturnType(const Routine& routine);
 // The C parameter list, without parentheses ("void" for none).
 std::string CParameters(const Routine& routine);

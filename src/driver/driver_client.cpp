@@ -5,6 +5,7 @@
 #include "client/keyword.h"
 #include "client/menus.h"
 #include "client/primitives.h"
+#include "client/settings.h"
 #include "client/window_model.h"
 #include "driver/driver.h"
 #include "platform/codepage.h"
@@ -101,7 +102,17 @@ const std::vector<Routine>& ClientRoutines() {
         {"WaitForRoom", {K::Text},
          [](Args& a) { WaitForRoom(a.TextAt(0)); return Nothing(); },
          {"roomName"}, R::Nothing,
-         "Waits until the open chat room is the named room or the client's message box is dismissed."},
+         "Waits until the open chat room is the named room or the client's message box is dismissed.",
+         false, "roomName is left holding its room key (RoomKey gives it)."},
+
+        // The library's one setting: how long any wait for the client lasts.
+        {"ClientWaitLimit", {}, [](Args&) { return SecondsResult(ClientWaitLimit()); },
+         {}, R::Seconds,
+         "Gives the longest any wait for a client window or answer lasts, in seconds (30 at first)."},
+        {"SetClientWaitLimit", {K::Seconds},
+         [](Args& a) { return FlagResult(SetClientWaitLimit(a.SecondsAt(0))); },
+         {"seconds"}, R::Flag,
+         "Sets the longest wait in seconds, 0 or more; refuses a negative value, infinity or not a number."},
     };
     return table;
 }

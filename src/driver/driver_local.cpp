@@ -81,7 +81,8 @@ const std::vector<Routine>& LocalRoutines() {
         {"ReadIniValue", {K::Text, K::Text, K::Text},
          [](Args& a) { return TextResult(ReadIniValue(a.TextAt(0), a.TextAt(1), a.TextAt(2))); },
          {"section", "key", "file"}, R::Text,
-         "Reads the value of a key of a section of an INI file."},
+         "Reads the value of a key of a section of an INI file.",
+         false, "key is left in lower case, as it was looked up."},
 
         // File attributes.
         {"FileExists", {K::Text}, [](Args& a) { return FlagResult(FileExists(a.TextAt(0))); },

@@ -25,7 +25,8 @@ const std::vector<Routine>& MembersRoutines() {
         // what it gives.
         {"AliveCheck", {K::Text}, [](Args& a) { return FlagResult(AliveCheck(a.TextAt(0))); },
          {"screenName"}, R::Flag,
-         "Tells whether a screen name still exists through a mail the client refuses, and says it in the room."},
+         "Tells whether a screen name still exists through a mail the client refuses, and says it in the room.",
+         false, "screenName is left without its spaces once the Error window has shown."},
 
         // The error window.
         {"ErrorCount", {}, [](Args&) { return NumberResult(ErrorCount()); },

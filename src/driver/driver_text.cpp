@@ -76,7 +76,8 @@ const std::vector<Routine>& TextRoutines() {
                  return TextResult(SwapText(a.TextAt(0), a.TextAt(1), a.TextAt(2)));
              },
              {"text", "first", "second"}, R::TextInPlace,
-             "Exchanges every occurrence of first with second and of second with first."},
+             "Exchanges every occurrence of first with second and of second with first.",
+             false, "first and second are left exchanged when first is the shorter."},
         };
         // Every one-text routine: the small toolkit routines, the styling
         // and the twenty-nine decorations.
@@ -84,10 +85,17 @@ const std::vector<Routine>& TextRoutines() {
             auto apply = effect.apply;
             const auto known = OneTextRoutines().find(effect.name);
             const bool decoration = known == OneTextRoutines().end();
+            const bool inPlace = decoration || known->second.inPlace;
             t.push_back({effect.name, {K::Text},
-                         [apply](Args& a) { return TextResult(apply(a.TextAt(0))); },
-                         {"text"},
-                         decoration || known->second.inPlace ? R::TextInPlace : R::Text,
+                         [apply, inPlace](Args& a) {
+                             if (inPlace) return TextResult(apply(a.TextAt(0)));
+                             // The effects table wraps a read-only routine
+                             // to update its argument; the routine's own
+                             // caller keeps its text.
+                             Text copy = a.TextAt(0);
+                             return TextResult(apply(copy));
+                         },
+                         {"text"}, inPlace ? R::TextInPlace : R::Text,
                          decoration ? DecorationSummary(effect.name) : known->second.summary});
         }
         return t;

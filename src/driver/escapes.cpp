@@ -111,6 +111,20 @@ Text DecodeArgument(const std::string& utf8, bool escapes) {
                               "\" (known: \\\\ \\t \\r \\n \\uXXXX)");
         }
     }
+    // A character beyond U+FFFF is a pair of escapes, high half first; half
+    // of a pair alone is no character at all.
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const bool high = out[i] >= 0xD800 && out[i] <= 0xDBFF;
+        const bool low = out[i] >= 0xDC00 && out[i] <= 0xDFFF;
+        if (high && i + 1 < out.size() && out[i + 1] >= 0xDC00 && out[i + 1] <= 0xDFFF) {
+            ++i;
+        } else if (high || low) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "%04X", static_cast<unsigned>(out[i]));
+            throw BadCall(std::string("the escape \"\\u") + buffer +
+                          "\" is half of a surrogate pair without its other half");
+        }
+    }
     return out;
 }
 

@@ -98,6 +98,15 @@ drv GetLine abc 0 >/dev/null
 [ $? -eq 2 ] || fail "GetLine abc 0 did not end with status 2"
 drv --fixture demo GetScreenName >/dev/null
 [ $? -eq 2 ] || fail "--fixture was not refused"
+# aoldrv.exe's usage offers only what it takes.
+usage=$(drv --help)
+case $usage in
+    *--fixture* | *--transcript*) fail "aoldrv.exe --help offers the native driver's options: $usage" ;;
+    *"usage: aoldrv [-e] [--wait-limit SECONDS] Routine"*) ;;
+    *) fail "aoldrv.exe --help: $usage" ;;
+esac
+drv -e ChatSend '\uD800' >/dev/null
+[ $? -eq 2 ] || fail "a lone surrogate escape was not refused"
 
 # The client goes away when its frame is closed.
 drv CloseWindow "$(drv FindFrame)"

@@ -16,7 +16,14 @@ const Text kNameAfter = u", ";
 
 void IMsOn() { SendIM(kOn, kIMSwitchMessage); }
 void IMsOff() { SendIM(kOff, kIMSwitchMessage); }
-void IMsOnFor(const Text& screenName) { SendIM(kOn + kNameAfter + screenName, kIMSwitchMessage); }
-void IMsOffFor(const Text& screenName) { SendIM(kOff + kNameAfter + screenName, kIMSwitchMessage); }
+// Without a name the switch would be for everyone: nothing is sent.
+void IMsOnFor(const Text& screenName) {
+    if (screenName.find_first_not_of(u' ') == Text::npos) return;
+    SendIM(kOn + kNameAfter + screenName, kIMSwitchMessage);
+}
+void IMsOffFor(const Text& screenName) {
+    if (screenName.find_first_not_of(u' ') == Text::npos) return;
+    SendIM(kOff + kNameAfter + screenName, kIMSwitchMessage);
+}
 
 }  // namespace aol

@@ -12,9 +12,10 @@ extern const Text kIMSwitchMessage;  // "=)"
 
 void IMsOn();   // SendIM("$IM_ON", "=)")
 void IMsOff();  // SendIM("$IM_OFF", "=)")
-// SendIM("$IM_ON, " + screenName, "=)"), the name as given.
+// SendIM("$IM_ON, " + screenName, "=)"), the name as given; nothing for an
+// empty name (or one of spaces only), which would switch for everyone.
 void IMsOnFor(const Text& screenName);
-// SendIM("$IM_OFF, " + screenName, "=)"), the name as given.
+// SendIM("$IM_OFF, " + screenName, "=)"), the same way.
 void IMsOffFor(const Text& screenName);
 
 }  // namespace aol

@@ -26,7 +26,8 @@ extern const Text kAbleToReceivePhrase;  // "is online and able to receive"
 // typed into, pressed or closed, and an "America Online" box of the
 // client's that was open before the click is not taken for its answer. Every wait ends at ClientWaitLimit, doing
 // none of the steps after it; a client that does not take the link, the
-// message or the click within the limit is not waited for again.
+// message or the click within the limit is not waited for again. An empty
+// recipient (or one of spaces only) opens nothing and sends nothing.
 void SendIM(const Text& recipient, const Text& message);
 
 // Asks whether screenName is online and able to receive instant messages:
@@ -39,7 +40,8 @@ void SendIM(const Text& recipient, const Text& message);
 // space key and closes the window. True when the answer holds "is online
 // and able to receive" (exact case). At ClientWaitLimit in any wait, or
 // when the client does not take the link or the click within the limit:
-// false, and no report line.
+// false, and no report line. An empty screenName (or one of spaces only):
+// false at once, nothing opened and no report line.
 bool CheckIMs(const Text& screenName);
 
 }  // namespace aol

@@ -28,6 +28,7 @@ constexpr const char* kView = "_AOL_View";
 }  // namespace
 
 bool AliveCheck(Text& screenName) {
+    if (screenName.find_first_not_of(u' ') == Text::npos) return false;  // no name to check
     const Hwnd frame = FindFrame();
     double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
     auto readError = [&](Hwnd window, Text* text) {

@@ -9,7 +9,8 @@ namespace aol {
 // Writes a mail to "*, " and the screen name (subject "You alive?", message
 // "=)"), waits for the client's "Error" window to show a text, and calls the
 // name dead when, both without spaces and in lower case, the name occurs
-// anywhere in that text (an empty name always does). Says the report line
+// anywhere in that text. An empty name (or one of spaces only) is not
+// checked: false at once, nothing written and no line said. Says the report line
 // (report prefix, the space-free name, "] › is dead" or "] › is alive!") in
 // the chat room, closes the Error window and the unsent mail, and answers
 // the client's question about it with "&No". Returns true when alive.

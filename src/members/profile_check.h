@@ -19,9 +19,11 @@ extern const Text kNoProfileMessage;  // "They dont have a profile =("
 // the lookup window are closed, the profile text shown under "Profile" and
 // returned. Both boxes are modal, with the stop icon and an OK button
 // (style 16), and are given no owner window of their own: on Windows the
-// program's active window owns them, when it has one. The empty text, with no box shown and
+// program's active window owns them, or its visible top-level window when
+// none is active. The empty text, with no box shown and
 // the client's windows left as they are, when the menu, the lookup window or
-// the answer does not show within ClientWaitLimit.
+// the answer does not show within ClientWaitLimit, and at once, with nothing
+// opened, for an empty screenName (or one of spaces only).
 //
 // Only windows and boxes that the call's own steps brought count: a lookup
 // window, "Member Profile" window or box of the client's that was open

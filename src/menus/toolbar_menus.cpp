@@ -1,5 +1,6 @@
 #include "menus/toolbar_menus.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "client/own_windows.h"
@@ -11,6 +12,9 @@
 
 namespace aol {
 namespace {
+
+// How long the wait for the menu holds the program's own messages back.
+constexpr double kQuietSeconds = 2.0;
 
 // Puts the cursor back where it was when the guard was made, however the
 // routine ends.
@@ -53,6 +57,9 @@ Hwnd FindClientPopupMenu(Hwnd frame) {
 
 bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& keys) {
     const Hwnd icon = FindToolbarIcon(iconNumber);
+    // No such icon (no client, or a number the toolbar does not have): no
+    // menu can come, so there is nothing to wait for.
+    if (icon == 0) return false;
 
     CursorKeeper cursor;
     // Out of the way of the menu: a cursor resting over it would select the
@@ -60,16 +67,25 @@ bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& 
     const Point corner = plat::ScreenSize();
     plat::MoveCursor(corner.x, corner.y);
 
-    // The program's own messages wait: a handler run here could open a menu
-    // or window of its own in the middle of the pick.
+    // The program's own messages wait at first: a handler run here could
+    // open a menu or window of its own in the middle of the pick. Past
+    // kQuietSeconds (a slow client, or an icon that opens none) the wait
+    // goes on with them running, so that the program is never held still
+    // for longer than that.
     const double began = plat::MonotonicSeconds();
     const double limit = ClientWaitLimit();
     auto waitUntil = [&](const std::function<bool()>& look) {
         for (;;) {
             if (look()) return true;
-            const double left = limit - (plat::MonotonicSeconds() - began);
+            const double waited = plat::MonotonicSeconds() - began;
+            const double left = limit - waited;
             if (left <= 0) return false;
-            plat::SleepWithoutMessages(left < kIdleSleep ? left : kIdleSleep);
+            if (waited < kQuietSeconds) {
+                plat::SleepWithoutMessages(std::min({left, kQuietSeconds - waited, kIdleSleep}));
+            } else {
+                LetMessagesRun();
+                IdleBriefly(left);
+            }
         }
     };
 

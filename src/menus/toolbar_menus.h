@@ -24,8 +24,10 @@ Hwnd FindClientPopupMenu(Hwnd frame);
 // posts to it a key-down and key-up of every key (virtual-key codes) in
 // order, then of Enter. The cursor is put back where it was on every path.
 // True when the keys went out; false when no menu of the client showed
-// within ClientWaitLimit (nothing is posted then). The wait lets none of the
-// program's window messages run.
+// within ClientWaitLimit (nothing is posted then), and false at once, with
+// nothing clicked, when the toolbar has no such icon (or no client runs).
+// For its first two seconds the wait lets none of the program's window
+// messages run; after that it waits with them running.
 //
 // Only a menu that came after the click takes the keys. A menu of the
 // client's already open (the member's, or the one an earlier pick's keys

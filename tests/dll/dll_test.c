@@ -106,6 +106,7 @@ static void im(void) {
 static const char* boxCaption = NULL;
 static HWND boxOwner = NULL;
 static int boxSeen = 0;
+static int formDisabled = 0;
 static void CALLBACK pressOk(HWND window, UINT message, UINT_PTR id, DWORD time) {
     HWND box = FindWindowA("#32770", boxCaption);
     (void)message;
@@ -113,6 +114,7 @@ static void CALLBACK pressOk(HWND window, UINT message, UINT_PTR id, DWORD time)
     if (!box) return;
     boxSeen = 1;
     boxOwner = GetWindow(box, GW_OWNER);
+    formDisabled = !IsWindowEnabled(form);
     KillTimer(window, id);
     PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
@@ -120,6 +122,7 @@ static void expectBox(const char* caption) {
     boxCaption = caption;
     boxOwner = NULL;
     boxSeen = 0;
+    formDisabled = 0;
     SetTimer(form, 1, 100, pressOk);
 }
 
@@ -128,6 +131,21 @@ static void mail(void) {
     NumberOfNothing countMailFirstTab = (NumberOfNothing)routine("CountMailFirstTab");
     NothingOfWindow listMailFirstTab = (NothingOfWindow)routine("ListMailFirstTab");
     if (!countMailFirstTab || !listMailFirstTab) return;
+
+    /* No window of the program active: the client's window took the
+     * activation, as it often has after SendIM or CheckIMs. The box is still
+     * the program's, owned by its window and leaving it disabled meanwhile. */
+    {
+        WindowOfNothing findFrame = (WindowOfNothing)routine("FindFrame");
+        if (findFrame) SetForegroundWindow(findFrame());
+        SetActiveWindow(NULL);
+        check(GetActiveWindow() == NULL, "no window of the program is active");
+        expectBox("Count Mail");
+        check(countMailFirstTab() == 5, "CountMailFirstTab counts with no window active");
+        check(boxSeen && boxOwner == form && formDisabled,
+              "the Count Mail box is owned by the program's window though it was not active");
+        KillTimer(form, 1);
+    }
 
     /* The member has just pressed a button of the program: its window is in
      * front again (the client's windows that the routines before opened

@@ -35,6 +35,13 @@ Arg F(bool flag) {
     return a;
 }
 
+Arg S(double seconds) {
+    Arg a;
+    a.kind = driver::Kind::Seconds;
+    a.seconds = seconds;
+    return a;
+}
+
 Arg W(WindowPick pick) {
     Arg a;
     a.kind = driver::Kind::Window;
@@ -217,6 +224,7 @@ Outcome RunOnce(const Call& call, const driver::Routine& routine, Mode mode, int
                 v.text = arg.text;
                 v.number = arg.number;
                 v.flag = arg.flag;
+                v.seconds = arg.seconds;
                 if (arg.kind == driver::Kind::Window || driver::IsProgramControl(arg.kind)) {
                     v.window = arg.window(scene);
                 }
@@ -310,6 +318,7 @@ std::string Describe(const driver::Result& r) {
         case driver::Result::Type::Number: return std::to_string(r.number);
         case driver::Result::Type::Flag: return r.flag ? "true" : "false";
         case driver::Result::Type::Items: return ItemList(AsAnsi(r.items));
+        case driver::Result::Type::Seconds: return std::to_string(r.seconds) + " s";
     }
     return "?";
 }
@@ -321,13 +330,14 @@ bool IsEmpty(const driver::Result& r) {
         case driver::Result::Type::Number: return r.number == 0;
         case driver::Result::Type::Flag: return !r.flag;
         case driver::Result::Type::Items: return r.items.empty();
+        case driver::Result::Type::Seconds: return r.seconds == 0;
     }
     return false;
 }
 
 bool Same(const driver::Result& a, const driver::Result& b) {
     return a.type == b.type && a.text == b.text && a.number == b.number &&
-           a.flag == b.flag && a.items == b.items;
+           a.flag == b.flag && a.items == b.items && a.seconds == b.seconds;
 }
 
 template <typename T>

@@ -49,12 +49,14 @@ struct Arg {
     Text text;
     std::int32_t number = 0;
     bool flag = false;
+    double seconds = 0;
     WindowPick window;
 };
 
 Arg T(const Text& text);
 Arg N(std::int32_t number);
 Arg F(bool flag);
+Arg S(double seconds);
 Arg W(WindowPick pick);
 // One of the program's own controls (a list box, combo box or program
 // window kind), picked like a window.

@@ -6,7 +6,7 @@
 // An entry is {routine, fixture, arguments[, setup]}:
 //   {"IgnoreByName", "room23", {T(u"MEMBER20")}},
 //   {"GetText", "demo", {W(View)}, SayLines},
-// with T(text), N(number), F(flag), W(window pick) and C(kind, pick) for a
+// with T(text), N(number), F(flag), S(seconds), W(window pick) and C(kind, pick) for a
 // program control (ProgramListBox, ProgramComboBox) for the arguments, of
 // the kinds the routine's driver entry names. A pick is a function of the
 // Scene (the desktop, the client, the program's form) giving the window;
@@ -167,6 +167,9 @@ const std::vector<Call>& RepresentativeCalls() {
         {"OpenRoom61", "demo", {T(u"Hang Out")}},
         {"RoomKey", "demo", {T(u"Hang Out")}},
         {"WaitForRoom", "demo", {T(u"Full House")}, ShowClientBox},
+        {"ClientWaitLimit", "demo", {}},
+        // Refused, so that the run's own limit stays in force.
+        {"SetClientWaitLimit", "demo", {S(-1)}},
 
         // ---- The chat room.
         {"FindChatRoom", "several-children", {}},

@@ -127,12 +127,22 @@ TEST_P(AliveCheckNames, AreDeadWhenFoundAnywhereInTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, AliveCheckNames,
-    ::testing::Values(Found{u"", false, ""},             // the empty name is always found
-                      Found{u"   ", false, ""},          // so is one of spaces only
-                      Found{u"Accepted", false, "Accepted"},  // a word of the heading
+    ::testing::Values(Found{u"Accepted", false, "Accepted"},  // a word of the heading
                       Found{u"Valid Screen", false, "ValidScreen"},  // across a space
                       Found{u"Ann", true, "Ann"},
                       Found{u"Zed", true, "Zed"}));
+
+TEST_F(AliveChecks, AnEmptyNameIsNotCheckedAndNothingIsSaid) {
+    for (const char16_t* empty : {u"", u"   "}) {
+        Text name = empty;
+        const double began = desk->Now();
+        EXPECT_FALSE(AliveCheck(name));
+        EXPECT_LT(desk->Now() - began, 0.05);
+        EXPECT_EQ(ClientWindow(u"Write Mail"), 0u);
+    }
+    EXPECT_TRUE(Client().LinesReceived().empty());
+    EXPECT_EQ(Mail().SendClicks(), 0);
+}
 
 TEST_F(AliveChecks, AnErrorWindowStillEmptyDoesNotEndTheWait) {
     ErrorAfter(0.5, "");

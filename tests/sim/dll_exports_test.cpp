@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "client/settings.h"
 #include "dll/aolib.h"
 #include "dll/runtime.h"
 #include "driver/driver.h"
@@ -134,6 +136,72 @@ TEST_F(DllExportsTest, ARepeatedArgumentIsAnArrayAndItsLength) {
     }
     // Five times Down picks the fifth entry; no keys at all, none.
     EXPECT_EQ(popups, (std::vector<std::string>{"popup 3005", "popup 0"}));
+}
+
+TEST_F(DllExportsTest, ABadPickEndsAtOnceAndPostsNothing) {
+    std::vector<std::string> events;
+    aol->Core().SetEventSink([&events](const std::string& e) { events.push_back(e); });
+    const int keys[] = {40};
+    struct Case {
+        int icon;
+        const int* keys;
+        int count;
+    };
+    // Icons the toolbar does not have; keys the count says are there but
+    // are not; a negative count.
+    const Case cases[] = {{99, keys, 1}, {0, keys, 1}, {-1, keys, 1}, {3, nullptr, 5},
+                          {3, keys, -1}};
+    for (const Case& c : cases) {
+        const double began = desk->Now();
+        EXPECT_EQ(::ToolbarMenuPick(c.icon, c.keys, c.count), 0) << c.icon << " " << c.count;
+        EXPECT_LT(desk->Now() - began, 0.05) << c.icon << " " << c.count;
+    }
+    desk->Advance(1.0);
+    aol->Core().SetEventSink(nullptr);
+    EXPECT_EQ(events, std::vector<std::string>());  // no click, no menu, no keys
+}
+
+TEST_F(DllExportsTest, AnEmptyScreenNameOpensNothingAndSaysNothing) {
+    std::vector<std::string> events;
+    aol->Core().SetEventSink([&events](const std::string& e) { events.push_back(e); });
+    const std::size_t windows = desk->Children(aol->Core().ClientArea()).size();
+    char out[64] = "x";
+    for (const char* name : {"", "   ", static_cast<const char*>(nullptr)}) {
+        const double began = desk->Now();
+        ::SendIM(name, "hi");
+        EXPECT_EQ(::CheckIMs(name), 0);
+        ::IMsOnFor(name);
+        ::IMsOffFor(name);
+        EXPECT_EQ(::AliveCheck(name), 0);
+        EXPECT_EQ(::ProfileCheck(name, out, sizeof out), 0);
+        EXPECT_STREQ(out, "");
+        EXPECT_LT(desk->Now() - began, 0.05);
+    }
+    desk->Advance(1.0);
+    aol->Core().SetEventSink(nullptr);
+    EXPECT_EQ(events, std::vector<std::string>());
+    EXPECT_TRUE(aol->Core().LinesReceived().empty());
+    EXPECT_EQ(desk->Children(aol->Core().ClientArea()).size(), windows);
+    EXPECT_LT(desk->OpenMessageBox(), 0);
+}
+
+TEST_F(DllExportsTest, TheWaitLimitIsSetForTheProcessAndABadOneRefused) {
+    EXPECT_EQ(::ClientWaitLimit(), kDefaultClientWaitLimit);
+    EXPECT_EQ(::SetClientWaitLimit(2.5), 1);
+    EXPECT_EQ(::ClientWaitLimit(), 2.5);
+    EXPECT_EQ(ClientWaitLimit(), 2.5);  // the library's own setting
+    for (double bad : {-1.0, -0.001, std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(::SetClientWaitLimit(bad), 0) << bad;
+        EXPECT_EQ(::ClientWaitLimit(), 2.5) << bad;
+    }
+    EXPECT_EQ(::SetClientWaitLimit(0), 1);
+    EXPECT_EQ(::ClientWaitLimit(), 0.0);
+    // A wait for a window that never comes now ends at once.
+    const double began = desk->Now();
+    EXPECT_EQ(::ToolbarMenuPick(1, nullptr, 0), 0);
+    EXPECT_LT(desk->Now() - began, 0.05);
+    EXPECT_EQ(::SetClientWaitLimit(kDefaultClientWaitLimit), 1);
 }
 
 }  // namespace

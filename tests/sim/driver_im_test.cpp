@@ -84,10 +84,8 @@ TEST(DriverImTest, TheSwitchesAddressTheCommands) {
               "keyword: aol://9293:$IM_OFF\nim-window: $IM_OFF\nims-off\n");
     EXPECT_EQ(Drive({"--transcript", "IMsOnFor", "Bob"}).out,
               "keyword: aol://9293:$IM_ON, Bob\nim-window: $IM_ON, Bob\nims-on: Bob\n");
-    // An empty name: the recipient ends in the space; the box's text is
-    // shown trimmed.
-    EXPECT_EQ(Drive({"--transcript", "IMsOffFor", ""}).out,
-              "keyword: aol://9293:$IM_OFF,\nim-window: $IM_OFF, \n");
+    // An empty name: nothing is sent, which would switch for everyone.
+    EXPECT_EQ(Drive({"--transcript", "IMsOffFor", ""}).out, "");
     EXPECT_EQ(Drive({"IMsOn", "extra"}).status, kExitBadCall);
 }
 

@@ -44,6 +44,16 @@ TEST(DriverTest, EscapesInArgumentsAndInTheResult) {
     EXPECT_EQ(o.out, "\\uD83D\\uDE00\n");
 }
 
+TEST(DriverTest, HelpOffersTheSimulatedClientsOptionsHere) {
+    const Outcome o = Drive({"--help"});
+    EXPECT_EQ(o.status, kExitOk);
+    EXPECT_EQ(o.out.rfind("usage: aoldrv [-e] [--fixture NAME] [--transcript] [--wait-limit SECONDS] "
+                          "Routine [argument ...]\nfixtures: demo ",
+                          0),
+              0u)
+        << o.out;
+}
+
 TEST(DriverTest, DecodingAndEncodingCases) {
     struct Case {
         std::string in;
@@ -57,11 +67,14 @@ TEST(DriverTest, DecodingAndEncodingCases) {
         {"\\u00AD\\u00ad", u"\u00AD\u00AD"},
         {"\\u0000", Text(1, u'\0')},
         {"\\u005C\\u005Cn", u"\\\\n"},  // an escaped backslash starts no escape
+        {"\\uD83D\\uDE00!", u"\U0001F600!"},  // a pair of escapes: one character
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DecodeArgument(c.in, true), c.decoded) << c.in;
     }
-    const char* bad[] = {"\\", "x\\", "\\q", "\\u", "\\u12", "\\u12G4", "\\x41", "\\U0041"};
+    const char* bad[] = {"\\", "x\\", "\\q", "\\u", "\\u12", "\\u12G4", "\\x41", "\\U0041",
+                         // half of a surrogate pair: alone, in the wrong order, twice high
+                         "\\uD800", "a\\uDC00", "\\uDE00\\uD83D", "\\uD83D\\uD83D\\uDE00"};
     for (const char* b : bad) {
         EXPECT_THROW(DecodeArgument(b, true), BadCall) << b;
     }

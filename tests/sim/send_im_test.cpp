@@ -419,11 +419,17 @@ TEST_F(SendImTest, TheSwitchesTurnTheClientsReceptionOffAndOn) {
     EXPECT_EQ(Ims().Blocked(), (std::vector<Message>{{"Bob", "hi"}, {"Ann", "hi"}}));
 }
 
-TEST_F(SendImTest, IMsOffForAnEmptyNameAddressesTheCommandEndingInItsSpace) {
-    IMsOffFor(Text());
-    EXPECT_EQ(Ims().Addressed(), std::vector<Ansi>{"$IM_OFF, "});
-    EXPECT_EQ(Ims().Sent(), (std::vector<Message>{{"$IM_OFF, ", "=)"}}));
-    EXPECT_TRUE(Ims().Receives("Bob")) << "a command naming nobody switches nothing";
+TEST_F(SendImTest, AnEmptyNameOpensNothingAndSendsNothing) {
+    for (const char16_t* empty : {u"", u"  "}) {
+        IMsOffFor(empty);
+        IMsOnFor(empty);
+        SendIM(empty, u"hi");
+        EXPECT_FALSE(CheckIMs(empty));
+    }
+    EXPECT_TRUE(Ims().Addressed().empty());
+    EXPECT_TRUE(Ims().Sent().empty());
+    EXPECT_TRUE(Client().LinesReceived().empty());
+    EXPECT_TRUE(Ims().Receives("Bob"));
 }
 
 TEST_F(SendImTest, TheSwitchesGiveUpAtTheLimitAsSendIMDoes) {

@@ -254,28 +254,48 @@ TEST_F(ToolbarMenus, NoMenuShowingEndsAtTheLimitWithTheCursorBackAndNothingPoste
     EXPECT_TRUE(KeysPosted().empty());
 }
 
-TEST_F(ToolbarMenus, FewerIconsThanAskedClicksNothingAndEndsAtTheLimit) {
+TEST_F(ToolbarMenus, AnIconTheToolbarDoesNotHaveEndsAtOnceClickingNothing) {
     // The toolbar has twelve icons, the keyword box, and two more icons.
     ASSERT_NE(FindToolbarIcon(14), 0u);
-    ASSERT_EQ(FindToolbarIcon(15), 0u);
-    desk->SetCursor(Point{1, 2});
-    desk->ClearLog();
-    const double began = desk->Now();
-    EXPECT_FALSE(ToolbarMenuPick(15, {kDown}));
-    EXPECT_GE(desk->Now() - began, kLimit);
-    EXPECT_FALSE(ClicksDelivered());
-    EXPECT_EQ(desk->Cursor().x, 1);
-    EXPECT_EQ(desk->Cursor().y, 2);
+    for (std::int32_t icon : {15, 99, 0, -1}) {
+        ASSERT_EQ(FindToolbarIcon(icon), 0u) << icon;
+        desk->SetCursor(Point{1, 2});
+        desk->ClearLog();
+        const double began = desk->Now();
+        EXPECT_FALSE(ToolbarMenuPick(icon, {kDown})) << icon;
+        EXPECT_LT(desk->Now() - began, 0.05) << icon;
+        EXPECT_FALSE(ClicksDelivered()) << icon;
+        EXPECT_TRUE(KeysPosted().empty()) << icon;
+        EXPECT_EQ(desk->Cursor().x, 1);
+        EXPECT_EQ(desk->Cursor().y, 2);
+    }
 }
 
-TEST_F(ToolbarMenus, NoClientRunningEndsAtTheLimitWithTheCursorBack) {
+TEST_F(ToolbarMenus, NoClientRunningEndsAtOnceWithTheCursorWhereItWas) {
     aol->Quit();
     desk->SetCursor(Point{3, 4});
     const double began = desk->Now();
     EXPECT_FALSE(ToolbarMenuPick(3, {kDown}));
-    EXPECT_GE(desk->Now() - began, kLimit);
+    EXPECT_LT(desk->Now() - began, 0.05);
     EXPECT_EQ(desk->Cursor().x, 3);
     EXPECT_EQ(desk->Cursor().y, 4);
+}
+
+TEST_F(ToolbarMenus, PastTwoSecondsTheWaitLetsTheProgramsMessagesRun) {
+    std::optional<double> handledAt;
+    const Hwnd form = desk->CreateWindow(
+        desk->ProgramPid(), "ThunderForm", "Form1", 0, sim::Behaviour::Plain,
+        [&](Hwnd, std::uint32_t m, std::uintptr_t, std::intptr_t) -> std::optional<std::intptr_t> {
+            if (m == msg::WM_COMMAND && !handledAt) handledAt = desk->Now();
+            return 0;
+        });
+    desk->Post(form, msg::WM_COMMAND, 0, 0);
+    const double began = desk->Now();
+    EXPECT_FALSE(ToolbarMenuPick(1, {kDown}));  // the first icon opens no menu
+    EXPECT_GE(desk->Now() - began, kLimit);
+    ASSERT_TRUE(handledAt.has_value());
+    EXPECT_GE(*handledAt - began, 2.0);
+    EXPECT_LT(*handledAt - began, 2.1);
 }
 
 TEST_F(ToolbarMenus, AnotherProgramsMenuIsPassedOverForTheClientsOwn) {

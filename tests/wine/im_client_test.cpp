@@ -153,8 +153,10 @@ TEST_F(ClientImTest, TheSwitchesTurnReceptionOffAndOnInTheOtherProcess) {
     IMsOn();
     EXPECT_TRUE(LogHas("ims-on"));
     EXPECT_TRUE(Control("im Ann hi"));
+    // Without a name the switch would be for everyone: nothing is sent.
     IMsOffFor(Text());
-    EXPECT_TRUE(LogHas("im-window " + Hex("$IM_OFF, ")));
+    EXPECT_TRUE(Control("im Ann again")) << "reception stays on";
+    EXPECT_EQ(Log().find("im-window " + Hex("$IM_OFF,")), std::string::npos);
     EXPECT_TRUE(AllClosed());
 }
 

@@ -45,14 +45,31 @@ void WaitForMessage(double maxSeconds) {
     ::MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
 }
 
+namespace {
+
+// The calling thread's first visible top-level window, or none.
+BOOL CALLBACK TakeVisibleTopLevel(HWND window, LPARAM found) {
+    if (::GetParent(window) != nullptr || !::IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+}  // namespace
+
 int ShowMessageBox(Hwnd owner, const Text& text, const Text& caption,
                unsigned flags) {
     const Ansi textBytes = ToAnsi(text);
     const Ansi captionBytes = ToAnsi(caption);
-    // A routine's own box (owner 0) belongs to the program's active window,
-    // as a box the program showed itself would: the calling program's, when
-    // the library runs inside it as aolib.dll.
+    // A routine's own box (owner 0) is modal to the program, as a box the
+    // program showed itself would be: owned by its active window, or, when
+    // none of its windows is active (the client's windows a routine opened
+    // took the activation), by its own visible top-level window. Inside a
+    // calling program (aolib.dll) that is the caller's.
     HWND ownerWindow = owner ? ToHwnd(owner) : ::GetActiveWindow();
+    if (!ownerWindow) {
+        ::EnumThreadWindows(::GetCurrentThreadId(), TakeVisibleTopLevel,
+                            reinterpret_cast<LPARAM>(&ownerWindow));
+    }
     return ::MessageBoxA(ownerWindow, textBytes.c_str(), captionBytes.c_str(), flags);
 }
 
