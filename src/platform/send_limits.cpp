@@ -40,7 +40,8 @@ namespace answers {
 
 SendPlan PlanSend(std::uint64_t receiver, double timeoutSeconds) {
     SendPlan plan;
-    double wait = Sane(timeoutSeconds);
+    const double asked = Sane(timeoutSeconds);
+    double wait = asked;
     if (g_budgetEnd != kNoEnd) {
         const double left = g_budgetEnd - MonotonicSeconds();
         if (left <= 0) return plan;  // the budget is spent
@@ -52,6 +53,8 @@ SendPlan PlanSend(std::uint64_t receiver, double timeoutSeconds) {
         const double since = MonotonicSeconds() - it->second;
         if (since >= kForgetAfter) {
             silent.erase(it);
+        } else if (asked > 0 && asked <= kProbeWait) {
+            plan.probe = true;  // costs no more than a probe: always sent
         } else if (since < kRetryEvery) {
             return plan;  // tried just now: give up at once
         } else {
@@ -66,6 +69,11 @@ SendPlan PlanSend(std::uint64_t receiver, double timeoutSeconds) {
 void NoteAnswer(std::uint64_t receiver, bool answered) {
     if (answered) Silent().erase(receiver);
     else Silent()[receiver] = MonotonicSeconds();
+}
+
+void NoteAnswer(std::uint64_t receiver, const SendPlan& plan, bool answered) {
+    if (plan.probe && !answered) return;
+    NoteAnswer(receiver, answered);
 }
 
 bool Answering(std::uint64_t receiver) { return Silent().count(receiver) == 0; }
