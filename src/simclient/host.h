@@ -116,6 +116,15 @@ public:
     virtual void ShowPopupMenu(MenuHandle menu, Hwnd at,
                                std::function<void(std::int32_t)> chosen) = 0;
 
+    // ---- A slow or hung client, the same on both hosts
+    // The client stops handling messages for seconds (sends to it wait,
+    // posted messages queue), from once the caller has returned on Windows
+    // and at once on the simulated desktop; started runs as it stops.
+    virtual void Hang(double seconds, std::function<void()> started) = 0;
+    // Every message another program sends to the client's windows is
+    // answered this long after it came (0: at once); the sender waits.
+    virtual void SetAnswerDelay(double seconds) = 0;
+
     // ---- Clock and deferred work
     virtual double Now() = 0;  // seconds, only goes forward
     // Runs action from the client's message loop after delay seconds.

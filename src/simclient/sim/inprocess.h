@@ -59,6 +59,8 @@ public:
                        std::function<void(std::int32_t)> chosen) override;
     double Now() override;
     void Later(double delay, std::function<void()> action) override;
+    void Hang(double seconds, std::function<void()> started) override;
+    void SetAnswerDelay(double seconds) override;
 
 private:
     bool Mine(Hwnd window) const;
@@ -67,6 +69,7 @@ private:
     sim::Pid pid_;
     Handler handler_;
     std::shared_ptr<bool> alive_;
+    double hungUntil_ = 0;  // the end of the last hang asked
 };
 
 class InProcessClient {

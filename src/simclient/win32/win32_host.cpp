@@ -288,6 +288,8 @@ void Win32Host::SetHandler(Handler handler) { handler_ = std::move(handler); }
 
 LRESULT Win32Host::Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                          WNDPROC original, int fallback) {
+    // A slow client: a message another program sent is answered late.
+    if (answerDelayMs_ > 0 && InSendMessage()) Sleep(answerDelayMs_);
     if (handler_ && message != WM_NCCREATE && message != WM_CREATE &&
         message != WM_NCDESTROY) {
         Handler handler = handler_;  // the handler may replace itself
@@ -636,6 +638,20 @@ void Win32Host::Later(double delay, std::function<void()> action) {
     timers_[id] = std::move(action);
     UINT ms = delay > 0 ? static_cast<UINT>(delay * 1000.0 + 0.5) : 0;
     SetTimer(frame_, id, ms < USER_TIMER_MINIMUM ? USER_TIMER_MINIMUM : ms, nullptr);
+}
+
+void Win32Host::Hang(double seconds, std::function<void()> started) {
+    if (!(seconds > 0)) return;
+    const DWORD ms = static_cast<DWORD>(seconds * 1000.0 + 0.5);
+    // From the client's message loop, not inside the message that asked.
+    Later(0, [ms, started] {
+        if (started) started();
+        Sleep(ms);
+    });
+}
+
+void Win32Host::SetAnswerDelay(double seconds) {
+    answerDelayMs_ = seconds > 0 ? static_cast<DWORD>(seconds * 1000.0 + 0.5) : 0;
 }
 
 void Win32Host::RunTimer(UINT_PTR id) {

@@ -65,6 +65,8 @@ public:
                        std::function<void(std::int32_t)> chosen) override;
     double Now() override;
     void Later(double delay, std::function<void()> action) override;
+    void Hang(double seconds, std::function<void()> started) override;
+    void SetAnswerDelay(double seconds) override;
 
     // Called by the window procedures of the client's classes.
     LRESULT Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -78,6 +80,7 @@ private:
     HWND frame_ = nullptr;
     HWND mdiClient_ = nullptr;
     Handler handler_;
+    DWORD answerDelayMs_ = 0;  // every message another thread sends waits this
     std::map<HWND, Kind> kinds_;
     std::map<HWND, WNDPROC> subclassed_;
     std::map<std::uint32_t, std::unique_ptr<unsigned char[]>> blocks_;
