@@ -225,7 +225,7 @@ Chat1::Step Chat1::StepReading(bool probe) {
         }
         // A read that left room in its buffer is the view as it stood when
         // the client answered it.
-        TakeIn(FromAnsi(reply.bytes));
+        TakeIn(reply.bytes);
         r.active = false;
         if (!r.baseline) lookDone_ = true;
         return Step::Done;
@@ -244,42 +244,72 @@ Chat1::Step Chat1::StepReading(bool probe) {
     return Step::More;
 }
 
-void Chat1::TakeIn(const Text& whole) {
-    const Reading& r = reading_;
-    // The lines, and where each begins in the text: lines end at CR, line
-    // feeds are no part of them, a closing line break ends the last.
-    std::vector<Text> lines;
-    std::vector<std::size_t> starts;
+namespace {
+
+// The lines of a view's text, and where each begins in it: lines end at CR,
+// line feeds are no part of them, a closing line break ends the last.
+void SplitView(const Text& whole, std::vector<Text>* lines, std::vector<std::size_t>* starts) {
     std::size_t start = 0;
     while (start < whole.size()) {
         std::size_t cr = whole.find(u'\r', start);
         if (cr == Text::npos) cr = whole.size();
-        Text line;
-        for (std::size_t i = start; i < cr; ++i)
-            if (whole[i] != u'\n') line.push_back(whole[i]);
-        lines.push_back(std::move(line));
-        starts.push_back(start);
+        Text line = whole.substr(start, cr - start);
+        if (line.find(u'\n') != Text::npos)
+            line.erase(std::remove(line.begin(), line.end(), u'\n'), line.end());
+        lines->push_back(std::move(line));
+        if (starts != nullptr) starts->push_back(start);
         start = cr + 1;
     }
+}
+
+}  // namespace
+
+void Chat1::TakeIn(const Ansi& raw) {
+    const Reading& r = reading_;
     ++fullReads_;
     const double now = plat::MonotonicSeconds();
     auto known = seen_.find(r.view);
-    std::size_t first = 0;
-    if (known != seen_.end()) {
-        first = ContinuedLines(known->second.lines, lines);
-    } else if (r.baseline) {
-        // Taken in as said before, but for what came after the first answer.
-        first = lines.size();
-        while (first > 0 && starts[first - 1] >= static_cast<std::size_t>(r.firstLength)) --first;
+    std::vector<Text> fresh;  // the lines to raise
+    if (known != seen_.end() && !known->second.raw.empty() &&
+        raw.size() >= known->second.raw.size() + 2 &&
+        raw.compare(0, known->second.raw.size(), known->second.raw) == 0 &&
+        raw.compare(known->second.raw.size(), 2, "\r\n") == 0) {
+        // The text as last read with lines after it (nothing dropped off the
+        // top): those lines are the new ones, as the whole comparison finds.
+        SplitView(FromAnsi(raw.substr(known->second.raw.size() + 2)), &fresh, nullptr);
+        Seen& seen = known->second;
+        seen.lines.insert(seen.lines.end(), fresh.begin(), fresh.end());
+        seen.raw = raw;
+        seen.signature = r.signature;
+        seen.readAt = now;
+    } else if (known != seen_.end() && known->second.raw == raw) {
+        Seen& seen = known->second;
+        seen.signature = r.signature;
+        seen.readAt = now;
+    } else {
+        std::vector<Text> lines;
+        std::vector<std::size_t> starts;
+        SplitView(FromAnsi(raw), &lines, &starts);
+        std::size_t first = 0;
+        if (known != seen_.end()) {
+            first = ContinuedLines(known->second.lines, lines);
+        } else if (r.baseline) {
+            // Taken in as said before, but for what came after the first answer.
+            first = lines.size();
+            while (first > 0 && starts[first - 1] >= static_cast<std::size_t>(r.firstLength))
+                --first;
+        }
+        fresh.assign(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
+        Seen& seen = seen_[r.view];
+        seen.signature = r.signature;
+        seen.lines = std::move(lines);
+        seen.raw = raw;
+        seen.readAt = now;
     }
-    for (std::size_t i = first; i < lines.size(); ++i) {
+    for (const Text& text : fresh) {
         Line line;
-        if (ParseChatLine(lines[i], &line.speaker, &line.text)) queue_.push_back(std::move(line));
+        if (ParseChatLine(text, &line.speaker, &line.text)) queue_.push_back(std::move(line));
     }
-    Seen& seen = seen_[r.view];
-    seen.signature = r.signature;
-    seen.lines = std::move(lines);
-    seen.readAt = now;
 }
 
 std::size_t ContinuedLines(const std::vector<Text>& before, const std::vector<Text>& now) {

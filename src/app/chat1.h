@@ -165,6 +165,15 @@ public:
     // (ticks skipped while backing off not counted), for tests and benchmarks.
     long FullReads() const { return fullReads_; }
     long LooksMade() const { return looksMade_; }
+    // What it holds: the views remembered and their lines, and the lines
+    // found but not raised yet (for long runs that check it stays flat).
+    std::size_t ViewsHeld() const { return seen_.size(); }
+    std::size_t LinesHeld() const {
+        std::size_t n = 0;
+        for (const auto& view : seen_) n += view.second.lines.size();
+        return n;
+    }
+    std::size_t LinesQueued() const { return queue_.size(); }
 
 private:
     // A view's length and first characters: what a quiet look compares.
@@ -179,6 +188,7 @@ private:
     struct Seen {
         Signature signature;
         std::vector<Text> lines;
+        Ansi raw;           // the text as read (the client's bytes)
         double readAt = 0;  // on the monotonic clock
     };
     struct Line {
@@ -209,7 +219,7 @@ private:
     bool BeginReading();
     // One message of the reading; probe: the length asked with a probe's wait.
     Step StepReading(bool probe);
-    void TakeIn(const Text& whole);
+    void TakeIn(const Ansi& raw);
     Hwnd FindView();
     void ForgetViewsGone();
     void Raise();
