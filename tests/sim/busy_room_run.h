@@ -95,8 +95,10 @@ inline SimResult RunSimBusyRoom(const SimRun& run) {
         // The member answers every box as it comes (a tenth of a second on).
         int pressed = -1;
         desk.OnEveryPass([&desk, &pressed] {
-            const int open = desk.OpenMessageBox();
-            if (open < 0 || open == pressed) return;
+            // The window's boxes never nest: only the last one shown can be
+            // open (a look at it alone keeps a day's thousands of boxes cheap).
+            const int open = static_cast<int>(desk.MessageBoxes().size()) - 1;
+            if (open < 0 || !desk.MessageBoxes().back().open() || open == pressed) return;
             const auto& box = desk.MessageBoxes()[static_cast<std::size_t>(open)];
             if (desk.Now() - box.shownAt < 0.1) return;
             pressed = open;

@@ -109,8 +109,8 @@ protected:
         ASSERT_TRUE(aol_.running()) << "aolsim.exe did not start";
     }
 
-    void StartAfk() {
-        ASSERT_TRUE(afk_.Start(WindowsPath(AOL_AFK_EXE), "--timer-ms 2500"));
+    void StartAfk(const char* timerMs = "2500") {
+        ASSERT_TRUE(afk_.Start(WindowsPath(AOL_AFK_EXE), std::string("--timer-ms ") + timerMs));
         window_ = nullptr;
         ASSERT_TRUE(Eventually(
             [&] {
@@ -441,10 +441,12 @@ TEST_F(AfkEndToEnd, AStartWhileTheClientHangsMissesNoLineSaidAfterItAnswers) {
 
 // A client that answers every message 250 ms late is still read: each
 // addressed line is answered once, and the window takes typing meanwhile.
+// (The minute notice comes every 20 s here: against so slow a client each
+// notice takes the window a second or two.)
 TEST_F(AfkEndToEnd, ASlowClientIsReadAndEveryLineAnsweredOnce) {
     const std::string log = simclient::FreshLogPath("afk_e2e_slow");
     StartClient(log);
-    StartAfk();
+    StartAfk("20000");
     ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
     Press("afk on");
     ASSERT_TRUE(SaidFrom(log, 3, Hexes({kOn1, kOn2, kOn3})));

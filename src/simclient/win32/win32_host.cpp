@@ -286,10 +286,49 @@ Win32Host::~Win32Host() {
 
 void Win32Host::SetHandler(Handler handler) { handler_ = std::move(handler); }
 
+namespace {
+
+// The messages a program sends a client's window to read or work it.
+bool AskedByAProgram(UINT message) {
+    switch (message) {
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_SETTEXT:
+    case WM_CHAR:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_COMMAND:
+    case WM_CLOSE:
+    case BM_GETCHECK:
+    case BM_SETCHECK:
+    case BM_CLICK:
+        return true;
+    default:
+        // The list box (LB_ADDSTRING to LB_GETLISTBOXINFO) and combo box
+        // (CB_GETEDITSEL to CB_GETCOMBOBOXINFO) messages.
+        return (message >= 0x0180 && message <= 0x01B2) || (message >= 0x0140 && message <= 0x0164);
+    }
+}
+
+}  // namespace
+
 LRESULT Win32Host::Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                          WNDPROC original, int fallback) {
-    // A slow client: a message another program sent is answered late.
-    if (answerDelayMs_ > 0 && InSendMessage()) Sleep(answerDelayMs_);
+    // A slow client: a message another program sent to read or work one of
+    // its windows is answered late (not the window manager's own messages,
+    // such as those of activation, nor the control channel's).
+    // Only the message that came in, not the client's own sends while it
+    // handles it (those run inside, and InSendMessage says yes for them too).
+    if (answerDelayMs_ > 0 && routing_ == 0 && InSendMessage() && AskedByAProgram(message))
+        Sleep(answerDelayMs_);
+    struct Depth {
+        int& n;
+        explicit Depth(int& d) : n(d) { ++n; }
+        ~Depth() { --n; }
+    } depth(routing_);
     if (handler_ && message != WM_NCCREATE && message != WM_CREATE &&
         message != WM_NCDESTROY) {
         Handler handler = handler_;  // the handler may replace itself

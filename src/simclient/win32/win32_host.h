@@ -81,6 +81,7 @@ private:
     HWND mdiClient_ = nullptr;
     Handler handler_;
     DWORD answerDelayMs_ = 0;  // every message another thread sends waits this
+    int routing_ = 0;          // messages being handled, nested
     std::map<HWND, Kind> kinds_;
     std::map<HWND, WNDPROC> subclassed_;
     std::map<std::uint32_t, std::unique_ptr<unsigned char[]>> blocks_;
