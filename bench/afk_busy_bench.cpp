@@ -65,12 +65,13 @@ int main(int argc, char** argv) {
     run.timerMs = 60000;
     std::printf("afk.exe beside aolsim.exe, %.0f s of a busy room (%.0f lines a second, trim at %zu characters)\n",
                 run.seconds, run.linesPerSecond, run.trimChars);
-    std::printf("%8s %8s %10s %10s %10s %8s %5s %5s %7s\n", "seconds", "lines", "working KB",
-                "private KB", "Linux RSS", "handles", "GDI", "USER", "windows");
+    std::printf("%8s %8s %10s %10s %10s %8s %5s %5s %7s %9s\n", "seconds", "lines", "working KB",
+                "private KB", "Linux RSS", "handles", "GDI", "USER", "windows", "Linux fds");
     run.onSample = [](const WineSample& s) {
-        std::printf("%8.0f %8llu %10.0f %10.0f %10.0f %8ld %5ld %5ld %7ld\n", s.at,
+        std::printf("%8.0f %8llu %10.0f %10.0f %10.0f %8ld %5ld %5ld %7ld %9ld\n", s.at,
                     static_cast<unsigned long long>(s.lines), s.workingSetKb, s.privateKb,
-                    s.linuxRssKb, s.kernelHandles, s.gdiObjects, s.userObjects, s.windows);
+                    s.linuxRssKb, s.kernelHandles, s.gdiObjects, s.userObjects, s.windows,
+                    s.linuxFds);
         std::fflush(stdout);
     };
     const WineResult r = RunWineBusyRoom(run);
@@ -93,6 +94,18 @@ int main(int argc, char** argv) {
                     (b.linuxRssKb - a.linuxRssKb) / k, (b.kernelHandles - a.kernelHandles) / k,
                     (b.gdiObjects - a.gdiObjects) / k, (b.userObjects - a.userObjects) / k,
                     (b.windows - a.windows) / k);
+        // From the first minute on (the view full by then).
+        for (const WineSample& w : r.samples) {
+            if (w.at < 60 || &w == &b) continue;
+            const double kw = static_cast<double>(b.lines - w.lines) / 1000.0;
+            if (kw <= 0) break;
+            std::printf("per thousand lines from %.0f s on: working set %+.1f KB, private %+.1f KB, "
+                        "Linux RSS %+.1f KB, Linux fds %+.2f\n",
+                        w.at, (b.workingSetKb - w.workingSetKb) / kw, (b.privateKb - w.privateKb) / kw,
+                        (b.linuxRssKb - w.linuxRssKb) / kw,
+                        static_cast<double>(b.linuxFds - w.linuxFds) / kw);
+            break;
+        }
     }
     return r.outcome.faults.empty() && r.afkRunningAtEnd ? 0 : 1;
 #else

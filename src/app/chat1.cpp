@@ -128,6 +128,22 @@ Chat1::Outcome Chat1::Tick() {
         ~InTick() { flag = false; }
     } inTick(inTick_);
     const double began = plat::MonotonicSeconds();
+    // A client slower than the seam's short retry, once silent, is still
+    // read by the next look: the looks bound their own sends and back off.
+    // While no baseline is held (no back-off, a probe every tick) such a
+    // retry comes once every kMostBackOff at most.
+    const bool longRetry = !(baselinePending_ && lastUnanswered_) ||
+                           began - lastLongRetryAt_ >= chat1::kMostBackOff;
+    plat::answers::RetryWaitScope retry(longRetry ? SendWait() : plat::answers::kRetryWait);
+    struct NoteLongRetry {
+        Chat1& chat;
+        bool armed;
+        double began;
+        ~NoteLongRetry() {
+            if (armed && plat::MonotonicSeconds() - began > plat::answers::kRetryWait)
+                chat.lastLongRetryAt_ = began;
+        }
+    } noteLongRetry{*this, longRetry && baselinePending_, began};
     lookDone_ = false;
     // After a look the client did not answer, while no baseline is held, the
     // tick's first message is a probe: it learns at once that the client

@@ -83,7 +83,10 @@
 //     kFirstBackOff, then twice as long each time up to kMostBackOff, and
 //     the normal interval comes back with the first look that succeeds.
 //     Lines said meanwhile are raised then, once, as long as the view still
-//     holds them.
+//     holds them. A client that answers again, but slower than the seam's
+//     short retry (plat::answers::kRetryWait), is read all the same: the
+//     looks' first message to a client that left one unanswered waits
+//     kSendWait too (while no baseline is held, once every kMostBackOff).
 #pragma once
 
 #include <cstdint>
@@ -238,6 +241,7 @@ private:
     int looksSinceLookup_ = 0;
     bool baselinePending_ = false;  // started, some open room not read yet
     bool lastUnanswered_ = false;   // the last tick's look went unanswered
+    double lastLongRetryAt_ = -1e9; // while no baseline is held
     double backOff_ = 0;            // 0: not backing off
     double nextLookAt_ = 0;         // on the monotonic clock
 };

@@ -15,6 +15,9 @@ constexpr double kNoEnd = std::numeric_limits<double>::infinity();
 // The end of the innermost budget on the monotonic clock.
 double g_budgetEnd = kNoEnd;
 
+// The longest wait of a retry to a silent thread.
+double g_retryWait = answers::kRetryWait;
+
 // Threads that did not answer, with the time their last try ended.
 std::map<std::uint64_t, double>& Silent() {
     static std::map<std::uint64_t, double> silent;
@@ -58,7 +61,7 @@ SendPlan PlanSend(std::uint64_t receiver, double timeoutSeconds) {
         } else if (since < kRetryEvery) {
             return plan;  // tried just now: give up at once
         } else {
-            wait = std::min(wait, kRetryWait);
+            wait = std::min(wait, g_retryWait);
         }
     }
     plan.send = true;
@@ -75,6 +78,12 @@ void NoteAnswer(std::uint64_t receiver, const SendPlan& plan, bool answered) {
     if (plan.probe && !answered) return;
     NoteAnswer(receiver, answered);
 }
+
+RetryWaitScope::RetryWaitScope(double seconds) : previous_(g_retryWait) {
+    g_retryWait = Sane(seconds);
+}
+
+RetryWaitScope::~RetryWaitScope() { g_retryWait = previous_; }
 
 bool Answering(std::uint64_t receiver) { return Silent().count(receiver) == 0; }
 

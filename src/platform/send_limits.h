@@ -86,6 +86,22 @@ void NoteAnswer(std::uint64_t receiver, bool answered);
 // changes nothing.
 void NoteAnswer(std::uint64_t receiver, const SendPlan& plan, bool answered);
 
+// Within its scope a retry to a silent thread waits up to seconds (at most
+// the send's own limit) instead of kRetryWait: for a caller that bounds its
+// own sends and backs off by itself, and must be able to read a thread that
+// answers slower than kRetryWait once it was silent. Scopes nest as
+// TimeBudget's; for the one user-interface thread.
+class RetryWaitScope {
+public:
+    explicit RetryWaitScope(double seconds);
+    ~RetryWaitScope();
+    RetryWaitScope(const RetryWaitScope&) = delete;
+    RetryWaitScope& operator=(const RetryWaitScope&) = delete;
+
+private:
+    double previous_;
+};
+
 // Whether the thread counts as answering (no unanswered send since its last
 // answer).
 bool Answering(std::uint64_t receiver);

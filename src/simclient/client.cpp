@@ -366,9 +366,10 @@ bool Client::Say(const Ansi& name, const Ansi& text, Hwnd room) {
 }
 
 void Client::AppendLine(RoomState& room, const Ansi& name, const Ansi& text) {
+    const bool wasEmpty = room.history.empty() && room.lead.empty();
     room.history.push_back(name + ":\t" + text);
-    DropOldLines(room);
-    ShowHistory(room);
+    if (DropOldLines(room)) ShowHistory(room);
+    else host_.AppendText(room.view, (wasEmpty ? "" : "\r\n") + room.history.back());
 }
 
 bool Client::DropOldLines(RoomState& room) {

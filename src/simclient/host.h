@@ -68,6 +68,9 @@ public:
     virtual void BringToFront(Hwnd window) = 0;
     virtual Ansi GetText(Hwnd window) = 0;
     virtual void SetText(Hwnd window, const Ansi& text) = 0;
+    // Adds the text at the end of the window's text (a view's new line: the
+    // real host does not lay the whole text out again).
+    virtual void AppendText(Hwnd window, const Ansi& text) = 0;
 
     // ---- List boxes
     virtual int ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) = 0;

@@ -208,6 +208,24 @@ TEST_F(Chat1Loaded, AClientSlowerThanTheWaitCountsAsNotAnswering) {
     EXPECT_EQ(raised_, (std::vector<Raised>{{"Bob", "back to normal"}}));
 }
 
+// A client that answers in 400 ms leaves one message unanswered (a second
+// of answering slower than a message's wait): once back at 400 ms it is
+// read again, though that is slower than the seam's short retry.
+TEST_F(Chat1Loaded, ASlowClientThatLeftOneMessageUnansweredIsReadAgain) {
+    client().SetMessageDelay(0.4);
+    chat_.StartScanning();
+    desk().Advance(2);
+    client().SetMessageDelay(chat1::kSendWait + 0.3);
+    desk().Advance(1.5);
+    client().SetMessageDelay(0.4);
+    Say("Bob", ".joesmith still there?");
+    desk().Advance(chat1::kMostBackOff + 4);
+    EXPECT_EQ(raised_, (std::vector<Raised>{{"Bob", ".joesmith still there?"}}));
+    Say("Ann", "and after");
+    desk().Advance(3);
+    EXPECT_EQ(raised_.size(), 2u);
+}
+
 // ---- A view that drops text off its top
 
 struct TrimCase {

@@ -32,6 +32,7 @@ struct WineSample {
     double workingSetKb = -1;   // GetProcessMemoryInfo
     double privateKb = -1;      // ... its committed private bytes
     double linuxRssKb = -1;     // the Wine process's resident memory (Linux)
+    long linuxFds = -1;         // ... its open Linux file descriptors
     long kernelHandles = -1;    // GetProcessHandleCount
     long gdiObjects = -1, userObjects = -1;  // GetGuiResources
     long windows = -1;          // windows of the process (top level and children)
@@ -98,8 +99,9 @@ inline long WindowCount(DWORD pid) {
     return c.count;
 }
 
-// VmRSS of the Linux process whose command line names the program.
-inline double LinuxRssKb(const std::string& program) {
+// VmRSS of the Linux process whose command line names the program, and
+// the number of its open file descriptors.
+inline double LinuxRssKb(const std::string& program, long* fds = nullptr) {
     WIN32_FIND_DATAA entry;
     HANDLE search = FindFirstFileA("Z:\\proc\\*", &entry);
     if (search == INVALID_HANDLE_VALUE) return -1;
@@ -114,6 +116,17 @@ inline double LinuxRssKb(const std::string& program) {
         std::string line;
         while (std::getline(status, line))
             if (line.rfind("VmRSS:", 0) == 0) found = std::stod(line.substr(6));
+        if (fds != nullptr) {
+            *fds = 0;
+            WIN32_FIND_DATAA fd;
+            HANDLE each = FindFirstFileA(("Z:\\proc\\" + pid + "\\fd\\*").c_str(), &fd);
+            if (each != INVALID_HANDLE_VALUE) {
+                do {
+                    if (fd.cFileName[0] != '.') ++*fds;
+                } while (FindNextFileA(each, &fd));
+                FindClose(each);
+            }
+        }
         break;
     } while (FindNextFileA(search, &entry));
     FindClose(search);
@@ -215,7 +228,8 @@ inline WineResult RunWineBusyRoom(const WineRun& run) {
     });
 
     HANDLE query = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, afk.dwProcessId);
-    const std::string afkName = run.afkExe.substr(run.afkExe.find_last_of("\\/") + 1);
+    // The whole path: other afk.exe may run on the machine.
+    const std::string afkName = run.afkExe;
     std::vector<RoomLine> addressed;
     std::uint64_t k = 0;
     const Clock::time_point start = Clock::now();
@@ -237,7 +251,7 @@ inline WineResult RunWineBusyRoom(const WineRun& run) {
             s.userObjects = static_cast<long>(GetGuiResources(query, GR_USEROBJECTS));
         }
         s.windows = detail::WindowCount(afk.dwProcessId);
-        s.linuxRssKb = detail::LinuxRssKb(afkName);
+        s.linuxRssKb = detail::LinuxRssKb(afkName, &s.linuxFds);
         result.samples.push_back(s);
         if (run.onSample) run.onSample(s);
     };

@@ -94,6 +94,10 @@ void SimHost::SetText(Hwnd window, const Ansi& text) {
     if (Mine(window)) desktop_.SetWindowText(window, text);
 }
 
+void SimHost::AppendText(Hwnd window, const Ansi& text) {
+    if (Mine(window)) desktop_.SetWindowText(window, desktop_.WindowText(window) + text);
+}
+
 int SimHost::ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) {
     if (!Mine(list)) return -1;
     auto& items = desktop_.Items(list);

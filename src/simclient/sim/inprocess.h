@@ -36,6 +36,7 @@ public:
     void BringToFront(Hwnd window) override;
     Ansi GetText(Hwnd window) override;
     void SetText(Hwnd window, const Ansi& text) override;
+    void AppendText(Hwnd window, const Ansi& text) override;
     int ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) override;
     void ListRemove(Hwnd list, int index) override;
     int ListInsert(Hwnd list, int index, const Ansi& text, std::uint32_t data) override;

@@ -550,6 +550,22 @@ void Win32Host::SetText(Hwnd window, const Ansi& text) {
     }
 }
 
+void Win32Host::AppendText(Hwnd window, const Ansi& text) {
+    HWND h = ToH(window);
+    if (!IsWindow(h)) return;
+    auto it = kinds_.find(h);
+    if (it == kinds_.end() || (it->second != Kind::RichView && it->second != Kind::RichEntry)) {
+        SetText(window, GetText(window) + text);
+        return;
+    }
+    // The edit control lays out only what changed; the caret at the end
+    // shows the newest line.
+    const int length = GetWindowTextLengthA(h);
+    SendMessageA(h, EM_SETSEL, static_cast<WPARAM>(length), static_cast<LPARAM>(length));
+    SendMessageA(h, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageA(h, EM_SCROLLCARET, 0, 0);
+}
+
 int Win32Host::ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) {
     HWND h = ToH(list);
     LRESULT index = SendMessageA(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
