@@ -78,9 +78,10 @@
 //     and that first message (within a tick), and a line that begins before
 //     the first length when text dropped off the top between that length
 //     and the whole read, is taken for old.
-//   - A client that does not answer costs a tick at most kSendWait; after
-//     such a look (once the baseline is held) the next ones wait
-//     kFirstBackOff, then twice as long each time up to kMostBackOff, and
+//   - A client that does not answer costs a tick at most kSendWait (and a
+//     probe's wait while no baseline is held); after such a look (once the
+//     baseline is held) the next ones wait kFirstBackOff, then twice as long
+//     each time up to kMostBackOff, and
 //     the normal interval comes back with the first look that succeeds.
 //     Lines said meanwhile are raised then, once, as long as the view still
 //     holds them. A client that answers again, but slower than the seam's
