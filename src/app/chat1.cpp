@@ -7,6 +7,7 @@
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/window_model.h"
+#include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/send_limits.h"
@@ -49,16 +50,16 @@ void Chat1::StartScanning() {
     queue_.clear();
     seen_.clear();
     watched_ = 0;
+    reading_ = Reading();
     looksSinceLookup_ = 0;
     backOff_ = 0;
     nextLookAt_ = 0;
+    lastUnanswered_ = false;
     // What the open rooms' views hold now was said before: it is only taken
-    // in, now or at the first look the client answers.
+    // in, now or at the first look the client answers. A line found past
+    // the first length is raised at the first tick.
     baselinePending_ = true;
-    {
-        plat::TimeBudget budget(chat1::kLookBudget);
-        TakeBaseline();
-    }
+    Tick();
     if (timer_) timer_(true);
 }
 
@@ -68,26 +69,21 @@ void Chat1::StopScanning() {
     queue_.clear();
     seen_.clear();
     watched_ = 0;
+    reading_ = Reading();
     if (was && timer_) timer_(false);
 }
 
 void Chat1::Look() {
-    if (!scanning_) return;
+    if (!scanning_ || inTick_) return;
     if (backOff_ > 0 && plat::MonotonicSeconds() < nextLookAt_) return;
     ++looksMade_;
-    bool answered = false;
-    {
-        // The budget ends before any line is raised: the handlers of the
-        // event get the library's own limits.
-        plat::TimeBudget budget(chat1::kLookBudget);
-        answered = Observe();
-    }
-    if (answered) {
-        backOff_ = 0;
-    } else {
+    const Outcome outcome = Tick();
+    if (outcome == Outcome::Unanswered && !baselinePending_) {
         backOff_ = backOff_ == 0 ? chat1::kFirstBackOff
                                  : std::min(2 * backOff_, chat1::kMostBackOff);
         nextLookAt_ = plat::MonotonicSeconds() + backOff_;
+    } else if (outcome != Outcome::Unanswered) {
+        backOff_ = 0;
     }
     Raise();
 }
@@ -107,43 +103,267 @@ namespace {
 // A window that is no longer there (no thread owns it).
 bool Gone(Hwnd window) { return plat::WindowThreadProcess(window, nullptr) == 0; }
 
+// The wait of one message of a look.
+double SendWait() { return std::min(chat1::kSendWait, ClientWaitLimit()); }
+
+// Room for a whole read of a text announced as n characters: twice that
+// and a little more, so a text that grew meanwhile still fits.
+std::size_t RoomFor(std::size_t n) { return 2 * n + 256; }
+
+// Reads of one view whose answer filled the buffer before it counts as not
+// readable.
+constexpr int kWholeTries = 4;
+
+// a is b or a tail of it.
+bool TailOf(const Text& a, const Text& b) {
+    return a.size() <= b.size() && b.compare(b.size() - a.size(), a.size(), a) == 0;
+}
+
 }  // namespace
 
-bool Chat1::TakeSignature(Hwnd view, Signature* signature) const {
-    std::intptr_t length = 0;
-    if (!SendChecked(view, msg::WM_GETTEXTLENGTH, 0, 0, &length) || length < 0) return false;
-    signature->length = length;
-    signature->head.clear();
-    if (length == 0) return true;
-    signature->head = plat::SendGetText(view, chat1::kSignatureChars + 1, ClientWaitLimit());
-    return !signature->head.empty();  // a text that is there reads as something
+Chat1::Outcome Chat1::Tick() {
+    struct InTick {
+        bool& flag;
+        explicit InTick(bool& f) : flag(f) { flag = true; }
+        ~InTick() { flag = false; }
+    } inTick(inTick_);
+    const double began = plat::MonotonicSeconds();
+    // A client slower than the seam's short retry, once silent, is still
+    // read by the next look: the looks bound their own sends and back off.
+    // While no baseline is held (no back-off, a probe every tick) such a
+    // retry comes once every kMostBackOff at most.
+    const bool longRetry = !(baselinePending_ && lastUnanswered_) ||
+                           began - lastLongRetryAt_ >= chat1::kMostBackOff;
+    plat::answers::RetryWaitScope retry(longRetry ? SendWait() : plat::answers::kRetryWait);
+    struct NoteLongRetry {
+        Chat1& chat;
+        bool armed;
+        double began;
+        ~NoteLongRetry() {
+            if (armed && plat::MonotonicSeconds() - began > plat::answers::kRetryWait)
+                chat.lastLongRetryAt_ = began;
+        }
+    } noteLongRetry{*this, longRetry && baselinePending_, began};
+    lookDone_ = false;
+    // After a look the client did not answer, while no baseline is held, the
+    // tick's first message is a probe: it learns at once that the client
+    // answers again, for the cost of a probe's wait while it does not.
+    bool probe = baselinePending_ && lastUnanswered_;
+    for (;;) {
+        if (!reading_.active) {
+            if (lookDone_ || !BeginReading()) {
+                lastUnanswered_ = false;
+                return Outcome::Answered;
+            }
+        }
+        Step step = StepReading(probe);
+        if (step == Step::Unanswered && probe) step = StepReading(false);
+        probe = false;
+        if (step == Step::Unanswered) {
+            const Hwnd view = reading_.view;
+            reading_ = Reading();
+            if (!Gone(view)) {
+                lastUnanswered_ = true;
+                return Outcome::Unanswered;
+            }
+            // The view went away: look the room up afresh.
+            if (view == watched_) {
+                watched_ = 0;
+                looksSinceLookup_ = 0;
+            }
+            ForgetViewsGone();
+        }
+        if (plat::MonotonicSeconds() - began >= chat1::kLookBudget) {
+            if (!reading_.active && lookDone_) break;
+            lastUnanswered_ = false;
+            return Outcome::Cut;
+        }
+    }
+    lastUnanswered_ = false;
+    return Outcome::Answered;
+}
+
+bool Chat1::BeginReading() {
+    reading_ = Reading();
+    if (baselinePending_) {
+        for (Hwnd room : FindChatRooms()) {
+            const Hwnd view = FindConversationView(room);
+            if (view == 0 || seen_.count(view) != 0 || Gone(view)) continue;
+            reading_.active = true;
+            reading_.view = view;
+            reading_.baseline = true;
+            return true;
+        }
+        baselinePending_ = false;
+    }
+    const Hwnd view = FindView();
+    watched_ = view;
+    if (view == 0) return false;  // no room: nothing to read
+    reading_.active = true;
+    reading_.view = view;
+    return true;
+}
+
+Chat1::Step Chat1::StepReading(bool probe) {
+    Reading& r = reading_;
+    switch (r.stage) {
+    case Stage::Length: {
+        std::intptr_t length = 0;
+        const double wait = probe ? plat::answers::kProbeWait : SendWait();
+        if (!plat::SendToWindow(r.view, msg::WM_GETTEXTLENGTH, 0, 0, &length, wait) || length < 0)
+            return Step::Unanswered;
+        r.signature.length = length;
+        if (r.firstLength < 0) r.firstLength = length;
+        if (length > 0) {
+            r.stage = Stage::Head;
+            return Step::More;
+        }
+        r.signature.head.clear();
+        break;
+    }
+    case Stage::Head: {
+        const std::size_t room = chat1::kSignatureChars + 1;
+        const plat::TextReply reply =
+            plat::SendForText(r.view, msg::WM_GETTEXT, room, room, false, SendWait());
+        if (!reply.answered) return Step::Unanswered;
+        r.signature.head = FromAnsi(reply.bytes.substr(0, room - 1));
+        break;
+    }
+    case Stage::Whole: {
+        const plat::TextReply reply =
+            plat::SendForText(r.view, msg::WM_GETTEXT, r.room, r.room, false, SendWait());
+        if (!reply.answered) return Step::Unanswered;
+        if (reply.bytes.size() + 1 >= r.room) {
+            // The buffer filled: the text grew past it. Read again with more.
+            if (++r.tries >= kWholeTries) return Step::Unanswered;
+            r.room = RoomFor(std::min(reply.bytes.size(), plat::kMostTextChars));
+            return Step::More;
+        }
+        // A read that left room in its buffer is the view as it stood when
+        // the client answered it.
+        TakeIn(reply.bytes);
+        r.active = false;
+        if (!r.baseline) lookDone_ = true;
+        return Step::Done;
+    }
+    }
+    // The signature is in: as last read, or read whole.
+    const auto known = seen_.find(r.view);
+    if (known != seen_.end() && known->second.signature == r.signature &&
+        plat::MonotonicSeconds() - known->second.readAt < chat1::kRereadEvery) {
+        r.active = false;
+        if (!r.baseline) lookDone_ = true;
+        return Step::Done;
+    }
+    r.stage = Stage::Whole;
+    r.room = RoomFor(static_cast<std::size_t>(r.signature.length));
+    return Step::More;
+}
+
+namespace {
+
+// The lines of a view's text, and where each begins in it: lines end at CR,
+// line feeds are no part of them, a closing line break ends the last.
+void SplitView(const Text& whole, std::vector<Text>* lines, std::vector<std::size_t>* starts) {
+    std::size_t start = 0;
+    while (start < whole.size()) {
+        std::size_t cr = whole.find(u'\r', start);
+        if (cr == Text::npos) cr = whole.size();
+        Text line = whole.substr(start, cr - start);
+        if (line.find(u'\n') != Text::npos)
+            line.erase(std::remove(line.begin(), line.end(), u'\n'), line.end());
+        lines->push_back(std::move(line));
+        if (starts != nullptr) starts->push_back(start);
+        start = cr + 1;
+    }
+}
+
+}  // namespace
+
+void Chat1::TakeIn(const Ansi& raw) {
+    const Reading& r = reading_;
+    ++fullReads_;
+    const double now = plat::MonotonicSeconds();
+    auto known = seen_.find(r.view);
+    std::vector<Text> fresh;  // the lines to raise
+    if (known != seen_.end() && !known->second.raw.empty() &&
+        raw.size() >= known->second.raw.size() + 2 &&
+        raw.compare(0, known->second.raw.size(), known->second.raw) == 0 &&
+        raw.compare(known->second.raw.size(), 2, "\r\n") == 0) {
+        // The text as last read with lines after it (nothing dropped off the
+        // top): those lines are the new ones, as the whole comparison finds.
+        SplitView(FromAnsi(raw.substr(known->second.raw.size() + 2)), &fresh, nullptr);
+        Seen& seen = known->second;
+        seen.lines.insert(seen.lines.end(), fresh.begin(), fresh.end());
+        seen.raw = raw;
+        seen.signature = r.signature;
+        seen.readAt = now;
+    } else if (known != seen_.end() && known->second.raw == raw) {
+        Seen& seen = known->second;
+        seen.signature = r.signature;
+        seen.readAt = now;
+    } else {
+        std::vector<Text> lines;
+        std::vector<std::size_t> starts;
+        SplitView(FromAnsi(raw), &lines, &starts);
+        std::size_t first = 0;
+        if (known != seen_.end()) {
+            first = ContinuedLines(known->second.lines, lines);
+        } else if (r.baseline) {
+            // Taken in as said before, but for what came after the first answer.
+            first = lines.size();
+            while (first > 0 && starts[first - 1] >= static_cast<std::size_t>(r.firstLength))
+                --first;
+        }
+        fresh.assign(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
+        Seen& seen = seen_[r.view];
+        seen.signature = r.signature;
+        seen.lines = std::move(lines);
+        seen.raw = raw;
+        seen.readAt = now;
+    }
+    for (const Text& text : fresh) {
+        Line line;
+        if (ParseChatLine(text, &line.speaker, &line.text)) queue_.push_back(std::move(line));
+    }
 }
 
 std::size_t ContinuedLines(const std::vector<Text>& before, const std::vector<Text>& now) {
     const std::size_t m = std::min(before.size(), now.size());
     if (m == 0) return 0;
+    // now[0] may be a line cut at its head; the run is now[0] standing for
+    // before[b - k] (equal or a tail of it) and now[1..k) equal to the k - 1
+    // lines after it, which end before. The longest k wins.
+    const std::size_t b = before.size();
+    const std::size_t p = m - 1;  // lines of now after its first that may follow
     // The lines as numbers, equal lines equal numbers.
     std::unordered_map<Text, int> ids;
     auto id = [&ids](const Text& line) {
         return ids.emplace(line, static_cast<int>(ids.size())).first->second;
     };
-    std::vector<int> head(m), tail(m);
-    for (std::size_t i = 0; i < m; ++i) head[i] = id(now[i]);
-    for (std::size_t i = 0; i < m; ++i) tail[i] = id(before[before.size() - m + i]);
+    std::vector<int> head(p), tail(p);
+    for (std::size_t i = 0; i < p; ++i) head[i] = id(now[i + 1]);
+    for (std::size_t i = 0; i < p; ++i) tail[i] = id(before[b - p + i]);
     // Knuth-Morris-Pratt: the longest beginning of head that the tail ends
-    // with, in time linear in the lines.
-    std::vector<std::size_t> border(m, 0);
-    for (std::size_t i = 1, k = 0; i < m; ++i) {
+    // with, in time linear in the lines; shorter ones along its borders.
+    std::vector<std::size_t> border(p, 0);
+    for (std::size_t i = 1, k = 0; i < p; ++i) {
         while (k > 0 && head[i] != head[k]) k = border[k - 1];
         if (head[i] == head[k]) ++k;
         border[i] = k;
     }
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < m; ++i) {
-        while (k > 0 && (k == m || tail[i] != head[k])) k = border[k - 1];
-        if (tail[i] == head[k]) ++k;
+    std::size_t s = 0;
+    for (std::size_t i = 0; i < p; ++i) {
+        while (s > 0 && (s == p || tail[i] != head[s])) s = border[s - 1];
+        if (tail[i] == head[s]) ++s;
     }
-    return k;
+    // s lines of now after its first end before; its first must stand for
+    // the line just ahead of them.
+    for (;;) {
+        if (s < b && TailOf(now[0], before[b - s - 1])) return s + 1;
+        if (s == 0) return 0;
+        s = border[s - 1];
+    }
 }
 
 Hwnd Chat1::FindView() {
@@ -163,68 +383,6 @@ void Chat1::ForgetViewsGone() {
         if (Gone(it->first)) it = seen_.erase(it);
         else ++it;
     }
-}
-
-bool Chat1::TakeBaseline() {
-    bool all = true;
-    for (Hwnd room : FindChatRooms()) {
-        const Hwnd view = FindConversationView(room);
-        if (view == 0 || seen_.count(view) != 0) continue;
-        Signature signature;
-        if (!TakeSignature(view, &signature) || !ReadIfChanged(view, signature, false)) {
-            if (!Gone(view)) all = false;
-        }
-    }
-    if (all) baselinePending_ = false;
-    return all;
-}
-
-bool Chat1::Observe() {
-    if (baselinePending_ && !TakeBaseline()) return false;
-    Hwnd view = FindView();
-    Signature now;
-    bool read = view != 0 && TakeSignature(view, &now);
-    if (view != 0 && !read && view == watched_ && Gone(view)) {
-        // The view found last went away: look the room up afresh.
-        looksSinceLookup_ = 0;
-        ForgetViewsGone();
-        view = FindConversationView(FindChatRoom());
-        read = view != 0 && TakeSignature(view, &now);
-    }
-    watched_ = view;
-    if (view == 0) return true;  // no room: nothing to read
-    if (!read) return Gone(view);  // the client did not answer: look again later
-    return ReadIfChanged(view, now, true);
-}
-
-bool Chat1::ReadIfChanged(Hwnd view, const Signature& signature, bool raise) {
-    const double now = plat::MonotonicSeconds();
-    auto known = seen_.find(view);
-    if (known != seen_.end() && known->second.signature == signature &&
-        now - known->second.readAt < chat1::kRereadEvery)
-        return true;  // as last read
-
-    // The signature is taken before the text, so a line that comes between
-    // the two is read now and still seen as a change at the next look.
-    // A view that could not be read whole (no answer, or changing under
-    // every read) is not read at all: look again later.
-    Text whole;
-    if (!ReadText(view, &whole)) return false;
-    std::vector<Text> lines = SplitLines(whole);
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();  // a closing line break
-    ++fullReads_;
-    const std::size_t first = known == seen_.end() ? 0 : ContinuedLines(known->second.lines, lines);
-    if (raise) {
-        for (std::size_t i = first; i < lines.size(); ++i) {
-            Line line;
-            if (ParseChatLine(lines[i], &line.speaker, &line.text)) queue_.push_back(std::move(line));
-        }
-    }
-    Seen& seen = seen_[view];
-    seen.signature = signature;
-    seen.lines = std::move(lines);
-    seen.readAt = now;
-    return true;
 }
 
 }  // namespace aol

@@ -15,6 +15,9 @@ constexpr double kNoEnd = std::numeric_limits<double>::infinity();
 // The end of the innermost budget on the monotonic clock.
 double g_budgetEnd = kNoEnd;
 
+// The longest wait of a retry to a silent thread.
+double g_retryWait = answers::kRetryWait;
+
 // Threads that did not answer, with the time their last try ended.
 std::map<std::uint64_t, double>& Silent() {
     static std::map<std::uint64_t, double> silent;
@@ -40,7 +43,8 @@ namespace answers {
 
 SendPlan PlanSend(std::uint64_t receiver, double timeoutSeconds) {
     SendPlan plan;
-    double wait = Sane(timeoutSeconds);
+    const double asked = Sane(timeoutSeconds);
+    double wait = asked;
     if (g_budgetEnd != kNoEnd) {
         const double left = g_budgetEnd - MonotonicSeconds();
         if (left <= 0) return plan;  // the budget is spent
@@ -52,10 +56,12 @@ SendPlan PlanSend(std::uint64_t receiver, double timeoutSeconds) {
         const double since = MonotonicSeconds() - it->second;
         if (since >= kForgetAfter) {
             silent.erase(it);
+        } else if (asked > 0 && asked <= kProbeWait) {
+            plan.probe = true;  // costs no more than a probe: always sent
         } else if (since < kRetryEvery) {
             return plan;  // tried just now: give up at once
         } else {
-            wait = std::min(wait, kRetryWait);
+            wait = std::min(wait, g_retryWait);
         }
     }
     plan.send = true;
@@ -67,6 +73,17 @@ void NoteAnswer(std::uint64_t receiver, bool answered) {
     if (answered) Silent().erase(receiver);
     else Silent()[receiver] = MonotonicSeconds();
 }
+
+void NoteAnswer(std::uint64_t receiver, const SendPlan& plan, bool answered) {
+    if (plan.probe && !answered) return;
+    NoteAnswer(receiver, answered);
+}
+
+RetryWaitScope::RetryWaitScope(double seconds) : previous_(g_retryWait) {
+    g_retryWait = Sane(seconds);
+}
+
+RetryWaitScope::~RetryWaitScope() { g_retryWait = previous_; }
 
 bool Answering(std::uint64_t receiver) { return Silent().count(receiver) == 0; }
 

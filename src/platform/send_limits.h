@@ -14,7 +14,12 @@
 //     thread ended less than kRetryEvery ago: the further sends of the
 //     routine that met the silence cost nothing, and neither do those of
 //     the routines that follow it at once;
-//   - is otherwise a retry that waits at most kRetryWait.
+//   - is otherwise a retry that waits at most kRetryWait;
+//   - except a probe: a send asked with a limit above 0 and at most
+//     kProbeWait is always sent (it costs no more than that), and its going unanswered
+//     changes nothing of what is known of the thread (the next retry comes
+//     as it would have). A caller that must learn soon that a thread answers
+//     again may probe it at every tick of its own.
 // The thread answers again as soon as it handles one message; a thread that
 // nothing was sent to for kForgetAfter is given the full limit again (by then
 // either it is back, or the window manager judges it hung and the send
@@ -58,12 +63,15 @@ constexpr double kRetryEvery = 1.0;
 constexpr double kRetryWait = 0.25;
 // A silent thread nothing was sent to for this long is asked afresh.
 constexpr double kForgetAfter = 10.0;
+// A send asked with this limit or less is a probe (see above).
+constexpr double kProbeWait = 0.02;
 
 // What a send may do: not send at all (give up at once), or send and wait at
 // most timeoutSeconds for the answer.
 struct SendPlan {
     bool send = false;
     double timeoutSeconds = 0;
+    bool probe = false;  // sent to a silent thread as a probe
 };
 
 // The plan for a message to a window of the thread identified by receiver
@@ -74,6 +82,25 @@ SendPlan PlanSend(std::uint64_t receiver, double timeoutSeconds);
 // What came of a send made after PlanSend: answered, or given up without an
 // answer from a window that still exists.
 void NoteAnswer(std::uint64_t receiver, bool answered);
+// The same for a send made after the plan: a probe that went unanswered
+// changes nothing.
+void NoteAnswer(std::uint64_t receiver, const SendPlan& plan, bool answered);
+
+// Within its scope a retry to a silent thread waits up to seconds (at most
+// the send's own limit) instead of kRetryWait: for a caller that bounds its
+// own sends and backs off by itself, and must be able to read a thread that
+// answers slower than kRetryWait once it was silent. Scopes nest as
+// TimeBudget's; for the one user-interface thread.
+class RetryWaitScope {
+public:
+    explicit RetryWaitScope(double seconds);
+    ~RetryWaitScope();
+    RetryWaitScope(const RetryWaitScope&) = delete;
+    RetryWaitScope& operator=(const RetryWaitScope&) = delete;
+
+private:
+    double previous_;
+};
 
 // Whether the thread counts as answering (no unanswered send since its last
 // answer).

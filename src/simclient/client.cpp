@@ -366,26 +366,65 @@ bool Client::Say(const Ansi& name, const Ansi& text, Hwnd room) {
 }
 
 void Client::AppendLine(RoomState& room, const Ansi& name, const Ansi& text) {
+    const bool wasEmpty = room.history.empty() && room.lead.empty();
     room.history.push_back(name + ":\t" + text);
-    DropOldLines(room);
-    ShowHistory(room);
+    if (DropOldLines(room)) ShowHistory(room);
+    else host_.AppendText(room.view, (wasEmpty ? "" : "\r\n") + room.history.back());
 }
 
 bool Client::DropOldLines(RoomState& room) {
-    if (room.history.size() <= historyLimit_) return false;
+    bool dropped = TrimView(room);
+    if (room.history.size() <= historyLimit_) return dropped;
     room.history.erase(room.history.begin(),
                        room.history.begin() +
                            static_cast<std::ptrdiff_t>(room.history.size() - historyLimit_));
+    room.lead.clear();
+    return true;
+}
+
+namespace {
+
+Ansi JoinedView(const Ansi& lead, const std::vector<Ansi>& lines) {
+    Ansi text = lead;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) text += "\r\n";
+        text += lines[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+bool Client::TrimView(RoomState& room) {
+    if (trimChars_ == 0 || room.history.empty()) return false;
+    const Ansi text = JoinedView(room.lead, room.history);
+    if (text.size() <= trimChars_) return false;
+    const std::size_t lastStart = text.size() - room.history.back().size();
+    std::size_t cut = std::min(text.size() - trimChars_ / 2, lastStart);
+    const auto atLineStart = [&text](std::size_t at) { return at == 0 || text[at - 1] == '\n'; };
+    if (!trimAnyCharacter_)
+        while (!atLineStart(cut)) ++cut;  // the last line starts after a line feed
+    // The text from the cut: a fragment up to its line break (when the cut
+    // is not at a line's start), then whole lines.
+    std::size_t from = cut;
+    room.lead.clear();
+    if (!atLineStart(cut)) {
+        const std::size_t lf = text.find('\n', cut);
+        from = lf + 1;
+        room.lead = text.substr(cut, from - cut);
+    }
+    room.history.clear();
+    while (from <= text.size()) {
+        std::size_t end = text.find("\r\n", from);
+        if (end == Ansi::npos) end = text.size();
+        room.history.push_back(text.substr(from, end - from));
+        from = end + 2;
+    }
     return true;
 }
 
 void Client::ShowHistory(RoomState& room) {
-    Ansi text;
-    for (std::size_t i = 0; i < room.history.size(); ++i) {
-        if (i) text += "\r\n";
-        text += room.history[i];
-    }
-    host_.SetText(room.view, text);
+    host_.SetText(room.view, JoinedView(room.lead, room.history));
 }
 
 void Client::SetViewHistoryLimit(std::size_t lines) {
@@ -393,6 +432,25 @@ void Client::SetViewHistoryLimit(std::size_t lines) {
     for (RoomState& r : rooms_)
         if (DropOldLines(r)) ShowHistory(r);
 }
+
+void Client::SetViewTrim(std::size_t chars, bool anyCharacter) {
+    trimChars_ = chars;
+    trimAnyCharacter_ = anyCharacter;
+    for (RoomState& r : rooms_)
+        if (DropOldLines(r)) ShowHistory(r);
+}
+
+void Client::Hang(double seconds) {
+    if (!(seconds > 0)) return;
+    const std::string ms = std::to_string(static_cast<long long>(seconds * 1000.0 + 0.5));
+    std::weak_ptr<bool> alive = alive_;
+    host_.Hang(seconds, [this, alive, ms] {
+        auto a = alive.lock();
+        if (a && *a) EmitLine("hang " + ms);
+    });
+}
+
+void Client::SetMessageDelay(double seconds) { host_.SetAnswerDelay(seconds); }
 
 Ansi Client::ViewText(Hwnd room) const {
     const RoomState* r = FindRoom(room);

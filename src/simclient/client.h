@@ -132,6 +132,18 @@ public:
     // ---- Settings
     void SetViewHistoryLimit(std::size_t lines);
     std::size_t ViewHistoryLimit() const { return historyLimit_; }
+    // The view trimmed by its characters as it grows: once its text passes
+    // chars characters, the text before its last chars / 2 drops off the top
+    // (never the last line), cut at that very character when anyCharacter
+    // (the view then begins with the tail of a line, or with the line feed
+    // of a line break) or else at the start of the next line. 0: no trim
+    // (the history limit of lines holds either way).
+    void SetViewTrim(std::size_t chars, bool anyCharacter);
+    // A slow or hung client, the same in both hosts: the client stops
+    // handling messages for seconds (the event "hang <ms>" as it stops);
+    // every message another program sends is answered seconds late.
+    void Hang(double seconds);
+    void SetMessageDelay(double seconds);
     void SetOpenDelay(double seconds) { openDelay_ = seconds; }
     void SetClosedRooms(std::vector<ClosedRoom> rooms) { closed_ = std::move(rooms); }
     void SetLinkRoomMembers(std::vector<Ansi> names) { linkMembers_ = std::move(names); }
@@ -176,6 +188,7 @@ private:
         Ansi name;
         std::vector<Member> members;
         std::vector<Ansi> history;  // view lines, oldest first
+        Ansi lead;  // before them: the tail of a line cut at the top, or none
     };
     struct MemberWindowState {
         Hwnd window = 0, box = 0;
@@ -193,8 +206,10 @@ private:
     void RemoveMember(RoomState& room, std::size_t index);
     void FreeRecords(const Member& member);
     void AppendLine(RoomState& room, const Ansi& name, const Ansi& text);
-    // Drops the lines past the history limit from the top; true when any.
+    // Drops the lines past the history limit from the top, and the text
+    // past the trim; true when any.
     bool DropOldLines(RoomState& room);
+    bool TrimView(RoomState& room);
     void ShowHistory(RoomState& room);
     void UpdateLabel(RoomState& room);
     void OnEntryEnter(RoomState& room);
@@ -219,6 +234,8 @@ private:
     std::vector<Ansi> boxes_;
     std::set<Ansi> ignored_;
     std::size_t historyLimit_ = 200;
+    std::size_t trimChars_ = 0;
+    bool trimAnyCharacter_ = false;
     double openDelay_ = 0;
     std::vector<ClosedRoom> closed_;
     std::vector<Ansi> linkMembers_;

@@ -68,6 +68,9 @@ public:
     virtual void BringToFront(Hwnd window) = 0;
     virtual Ansi GetText(Hwnd window) = 0;
     virtual void SetText(Hwnd window, const Ansi& text) = 0;
+    // Adds the text at the end of the window's text (a view's new line: the
+    // real host does not lay the whole text out again).
+    virtual void AppendText(Hwnd window, const Ansi& text) = 0;
 
     // ---- List boxes
     virtual int ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) = 0;
@@ -115,6 +118,15 @@ public:
     virtual MenuHandle CreatePopupMenu() = 0;
     virtual void ShowPopupMenu(MenuHandle menu, Hwnd at,
                                std::function<void(std::int32_t)> chosen) = 0;
+
+    // ---- A slow or hung client, the same on both hosts
+    // The client stops handling messages for seconds (sends to it wait,
+    // posted messages queue), from once the caller has returned on Windows
+    // and at once on the simulated desktop; started runs as it stops.
+    virtual void Hang(double seconds, std::function<void()> started) = 0;
+    // Every message another program sends to the client's windows is
+    // answered this long after it came (0: at once); the sender waits.
+    virtual void SetAnswerDelay(double seconds) = 0;
 
     // ---- Clock and deferred work
     virtual double Now() = 0;  // seconds, only goes forward

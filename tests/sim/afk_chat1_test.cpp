@@ -406,7 +406,7 @@ protected:
     std::vector<Made> looks_;
 };
 
-TEST_F(Chat1Hung, ALookCostsItsBudgetAtMostAndLooksBackOffThenResume) {
+TEST_F(Chat1Hung, ALookCostsOneSendWaitAtMostAndLooksBackOffThenResume) {
     chat_.StartScanning();
     desk().Advance(1);
     Say("Bob", "before");
@@ -425,7 +425,7 @@ TEST_F(Chat1Hung, ALookCostsItsBudgetAtMostAndLooksBackOffThenResume) {
     ASSERT_GE(during.size(), 3u);
     double longest = 0;
     for (const Made& m : during) longest = std::max(longest, m.took);
-    EXPECT_LE(longest, chat1::kLookBudget + 1e-9);
+    EXPECT_LE(longest, chat1::kSendWait + 1e-9);
     // Looks back off: 1 s, 2 s, 4 s, then every 5 s.
     std::vector<double> gaps;
     for (std::size_t i = 1; i < during.size(); ++i)

@@ -109,8 +109,8 @@ protected:
         ASSERT_TRUE(aol_.running()) << "aolsim.exe did not start";
     }
 
-    void StartAfk() {
-        ASSERT_TRUE(afk_.Start(WindowsPath(AOL_AFK_EXE), "--timer-ms 2500"));
+    void StartAfk(const char* timerMs = "2500") {
+        ASSERT_TRUE(afk_.Start(WindowsPath(AOL_AFK_EXE), std::string("--timer-ms ") + timerMs));
         window_ = nullptr;
         ASSERT_TRUE(Eventually(
             [&] {
@@ -404,6 +404,76 @@ TEST_F(AfkEndToEnd, AfterAHangScanningResumesAndEachLineIsAnsweredOnce) {
     EXPECT_EQ(std::count(said.begin(), said.end(), Hex(kReplyBob)), 1);
     EXPECT_EQ(std::count(said.begin(), said.end(), Hex(replyAnn)), 1);
     EXPECT_TRUE(WindowsOf(afk_.ProcessId(), "#32770").empty());
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10));
+    DeleteFileA(log.c_str());
+}
+
+// "afk on" while the client does not answer: a line said soon after it
+// answers again is answered, once, with its two boxes.
+TEST_F(AfkEndToEnd, AStartWhileTheClientHangsMissesNoLineSaidAfterItAnswers) {
+    const std::string log = simclient::FreshLogPath("afk_e2e_start_hung");
+    StartClient(log);
+    StartAfk();
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    ASSERT_TRUE(simclient::SendControl(aol_, "hang 2"));
+    ASSERT_TRUE(simclient::LogHasLine(log, "hang 2000"));
+    Press("afk on");
+    ASSERT_TRUE(Eventually([&] { return simclient::SendControl(aol_, "ping", 200); }, 20));
+    Sleep(500);
+    ASSERT_TRUE(simclient::SendControl(aol_, "say Bob .joesmith are you there?"));
+    HWND box = WaitForBox(10);
+    ASSERT_NE(box, nullptr) << "the line said after the client answered again was not raised";
+    EXPECT_EQ(BoxText(box), "Bob");
+    PressOk(box);
+    box = WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(BoxText(box), ".joesmith are you there?");
+    PressOk(box);
+    Sleep(1500);
+    auto said = SaidLines(log);
+    EXPECT_EQ(std::count(said.begin(), said.end(), Hex(kReplyBob)), 1);
+    EXPECT_TRUE(WindowsOf(afk_.ProcessId(), "#32770").empty());
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10));
+    DeleteFileA(log.c_str());
+}
+
+// A client that answers every message 250 ms late is still read: each
+// addressed line is answered once, and the window takes typing meanwhile.
+// (The minute notice comes every 20 s here: against so slow a client each
+// notice takes the window a second or two.)
+TEST_F(AfkEndToEnd, ASlowClientIsReadAndEveryLineAnsweredOnce) {
+    const std::string log = simclient::FreshLogPath("afk_e2e_slow");
+    StartClient(log);
+    StartAfk("20000");
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    Press("afk on");
+    ASSERT_TRUE(SaidFrom(log, 3, Hexes({kOn1, kOn2, kOn3})));
+    ASSERT_TRUE(simclient::SendControl(aol_, "message-delay 0.25"));
+    double slowest = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double said = plat::MonotonicSeconds();
+        ASSERT_TRUE(simclient::SendControl(aol_, "say Bob .joesmith line " + std::to_string(i)));
+        HWND box = WaitForBox(15);
+        ASSERT_NE(box, nullptr) << "line " << i << " was not raised";
+        slowest = std::max(slowest, plat::MonotonicSeconds() - said);
+        EXPECT_EQ(BoxText(box), "Bob");
+        PressOk(box);
+        box = WaitForBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(BoxText(box), ".joesmith line " + std::to_string(i));
+        PressOk(box);
+        const double typed = TypeAndTime('x');
+        EXPECT_GE(typed, 0);
+        EXPECT_LT(typed, 3.0);  // wide: the machine is shared
+    }
+    std::printf("[ figures  ] client answering in 250 ms: the slowest line's box %.3f s after it was said\n",
+                slowest);
+    Sleep(1500);
+    auto said = SaidLines(log);
+    EXPECT_EQ(std::count(said.begin(), said.end(), Hex(kReplyBob)), 3);
+    ASSERT_TRUE(simclient::SendControl(aol_, "message-delay 0"));
     PostMessageA(window_, WM_CLOSE, 0, 0);
     EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10));
     DeleteFileA(log.c_str());

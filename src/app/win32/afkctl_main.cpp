@@ -3,6 +3,11 @@
 //                                 aolsim.exe (the client gets it in its
 //                                 code page)
 //   afkctl.exe press CAPTION      presses the AFK window's button, as a click
+//   afkctl.exe hang SECONDS       the simulated client stops answering that long
+//   afkctl.exe message-delay SECONDS
+//                                 ... answers every message that late (0: at once)
+//   afkctl.exe trim CHARS lines|chars, afkctl.exe trim off
+//                                 ... trims its view by characters as it grows
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,7 +27,10 @@ std::string Utf8(const wchar_t* text) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: afkctl.exe say NAME TEXT... | afkctl.exe press CAPTION\n");
+    std::fprintf(stderr,
+                 "usage: afkctl.exe say NAME TEXT... | afkctl.exe press CAPTION |\n"
+                 "       afkctl.exe hang SECONDS | afkctl.exe message-delay SECONDS |\n"
+                 "       afkctl.exe trim CHARS lines|chars | afkctl.exe trim off\n");
     return 2;
 }
 
@@ -56,6 +64,18 @@ int main() {
             return 1;
         }
         PostMessageA(button, BM_CLICK, 0, 0);
+        return 0;
+    }
+    // The simulated client made slow or hung, or its view trimmed (its own
+    // commands, passed on as they are).
+    if ((verb == "hang" && args.size() == 1) || (verb == "message-delay" && args.size() == 1) ||
+        (verb == "trim" && (args.size() == 1 || args.size() == 2))) {
+        std::string command = verb;
+        for (const std::string& a : args) command += " " + a;
+        if (!aol::simclient::SendControl(command)) {
+            std::fprintf(stderr, "afkctl: the simulated client did not take \"%s\"\n", command.c_str());
+            return 1;
+        }
         return 0;
     }
     return Usage();

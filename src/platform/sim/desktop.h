@@ -105,6 +105,10 @@ public:
     // Posted messages to the process are handled only once they have waited
     // this long (simulated seconds).
     void SetInputDelay(Pid pid, double seconds);
+    // A slow process: every message sent to it is answered this long after
+    // it was sent (the sender blocked meanwhile). A send with a shorter
+    // timeout gives up when it ends, and the message is handled all the same.
+    void SetAnswerDelay(Pid pid, double seconds);
     // Memory of a process, addressed by 32-bit addresses. Alloc returns a
     // fresh, zero-filled block (never address 0 or the first page).
     std::uint32_t Alloc(Pid pid, std::size_t size);

@@ -76,6 +76,16 @@ bool Desktop::Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
         NoteGiveUp(timeoutSeconds > 0 ? timeoutSeconds : 0);
         return false;
     }
+    if (p->answerDelay > 0) {
+        // A slow receiver: the answer comes after its delay, or the sender
+        // gives up first (the receiver handles the message all the same).
+        const bool inTime = timeoutSeconds >= p->answerDelay;
+        impl_->now += inTime ? p->answerDelay : (timeoutSeconds > 0 ? timeoutSeconds : 0);
+        if (!inTime) {
+            Deliver(window, message, wParam, lParam, false);
+            return false;
+        }
+    }
     std::intptr_t r = Deliver(window, message, wParam, lParam, false);
     if (result != nullptr) *result = r;
     return true;

@@ -89,6 +89,10 @@ void Desktop::SetInputDelay(Pid pid, double seconds) {
     if (Impl::Process* p = impl_->FindProcess(pid)) p->inputDelay = seconds;
 }
 
+void Desktop::SetAnswerDelay(Pid pid, double seconds) {
+    if (Impl::Process* p = impl_->FindProcess(pid)) p->answerDelay = seconds > 0 ? seconds : 0;
+}
+
 std::uint32_t Desktop::Alloc(Pid pid, std::size_t size) {
     Impl::Process* p = impl_->FindProcess(pid);
     if (p == nullptr || !p->alive) return 0;

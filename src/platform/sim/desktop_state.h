@@ -99,6 +99,7 @@ struct Desktop::Impl {
         bool hung = false;
         double hungSince = 0;  // when it last stopped looking at its messages
         double inputDelay = 0;
+        double answerDelay = 0;  // every message sent to it takes this long
         std::uint32_t allowedAccess = 0xFFFFFFFFu;
         std::map<std::uint32_t, std::vector<unsigned char>> memory;
         std::uint32_t nextAddress = detail::kFirstAddress;

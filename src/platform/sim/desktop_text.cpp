@@ -139,6 +139,12 @@ plat::TextReply Desktop::SendText(Hwnd window, std::uint32_t message, std::uintp
         NoteGiveUp(timeoutSeconds > 0 ? timeoutSeconds : 0);
         return reply;
     }
+    if (p->answerDelay > 0) {
+        // A slow receiver (as Send): a read it answers too late gives nothing.
+        const bool inTime = timeoutSeconds >= p->answerDelay;
+        impl_->now += inTime ? p->answerDelay : (timeoutSeconds > 0 ? timeoutSeconds : 0);
+        if (!inTime) return reply;
+    }
     const bool sized = message == msg::WM_GETTEXT;
     const bool windowWide = w->unicode;
 

@@ -49,7 +49,7 @@ bool SendFromProgram(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     const bool answered =
         desk.Send(window, message, wParam, lParam, result, plan.timeoutSeconds, true);
     // A window that went away meanwhile says nothing about its process.
-    if (answered || desk.Exists(window)) answers::NoteAnswer(receiver, answered);
+    if (answered || desk.Exists(window)) answers::NoteAnswer(receiver, plan, answered);
     return answered;
 }
 
@@ -121,7 +121,7 @@ TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     }
     TextReply reply = desk.SendText(window, message, wParam, bufferUnits, wide,
                                     plan.timeoutSeconds, true);
-    if (reply.answered || desk.Exists(window)) answers::NoteAnswer(receiver, reply.answered);
+    if (reply.answered || desk.Exists(window)) answers::NoteAnswer(receiver, plan, reply.answered);
     return reply;
 }
 

@@ -54,7 +54,7 @@ bool SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                       : ::SendMessageTimeoutA(window, message, wParam, lParam, kFlags, ms,
                                               &answer);
     // A window that went away meanwhile says nothing about its thread.
-    if (ok != 0 || ::IsWindow(window)) answers::NoteAnswer(thread, ok != 0);
+    if (ok != 0 || ::IsWindow(window)) answers::NoteAnswer(thread, plan, ok != 0);
     if (ok == 0) return false;
     *result = static_cast<LRESULT>(answer);
     return true;

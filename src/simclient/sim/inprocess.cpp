@@ -1,5 +1,6 @@
 #include "simclient/sim/inprocess.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -91,6 +92,10 @@ Ansi SimHost::GetText(Hwnd window) {
 
 void SimHost::SetText(Hwnd window, const Ansi& text) {
     if (Mine(window)) desktop_.SetWindowText(window, text);
+}
+
+void SimHost::AppendText(Hwnd window, const Ansi& text) {
+    if (Mine(window)) desktop_.SetWindowText(window, desktop_.WindowText(window) + text);
 }
 
 int SimHost::ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) {
@@ -263,6 +268,24 @@ void SimHost::Later(double delay, std::function<void()> action) {
         if (a && *a) action();
     });
 }
+
+void SimHost::Hang(double seconds, std::function<void()> started) {
+    if (!(seconds > 0)) return;
+    hungUntil_ = std::max(hungUntil_, desktop_.Now() + seconds);
+    desktop_.SetHung(pid_, true);
+    if (started) started();
+    std::weak_ptr<bool> alive = alive_;
+    sim::Desktop* desktop = &desktop_;
+    const sim::Pid pid = pid_;
+    desktop_.After(seconds, [this, alive, desktop, pid] {
+        auto a = alive.lock();
+        // A later, longer hang asked meanwhile goes on.
+        if (!a || !*a || desktop->Now() < hungUntil_ - 1e-9) return;
+        if (desktop->ProcessAlive(pid)) desktop->SetHung(pid, false);
+    });
+}
+
+void SimHost::SetAnswerDelay(double seconds) { desktop_.SetAnswerDelay(pid_, seconds); }
 
 // ---- InProcessClient
 

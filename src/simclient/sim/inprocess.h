@@ -36,6 +36,7 @@ public:
     void BringToFront(Hwnd window) override;
     Ansi GetText(Hwnd window) override;
     void SetText(Hwnd window, const Ansi& text) override;
+    void AppendText(Hwnd window, const Ansi& text) override;
     int ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) override;
     void ListRemove(Hwnd list, int index) override;
     int ListInsert(Hwnd list, int index, const Ansi& text, std::uint32_t data) override;
@@ -59,6 +60,8 @@ public:
                        std::function<void(std::int32_t)> chosen) override;
     double Now() override;
     void Later(double delay, std::function<void()> action) override;
+    void Hang(double seconds, std::function<void()> started) override;
+    void SetAnswerDelay(double seconds) override;
 
 private:
     bool Mine(Hwnd window) const;
@@ -67,6 +70,7 @@ private:
     sim::Pid pid_;
     Handler handler_;
     std::shared_ptr<bool> alive_;
+    double hungUntil_ = 0;  // the end of the last hang asked
 };
 
 class InProcessClient {

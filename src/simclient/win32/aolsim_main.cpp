@@ -27,8 +27,6 @@ using aol::simclient::Client;
 using aol::simclient::Fixture;
 using aol::simclient::Win32Host;
 
-constexpr UINT kHangMessage = WM_APP + 2;
-
 HANDLE g_log = INVALID_HANDLE_VALUE;
 Client* g_client = nullptr;
 std::vector<Ansi> g_linkMembers;
@@ -76,7 +74,7 @@ std::string Unquote(const std::string& text) {
     return text;
 }
 
-bool RunCommand(HWND control, const std::string& command) {
+bool RunCommand(const std::string& command) {
     std::string verb = command, rest;
     std::size_t space = command.find(' ');
     if (space != std::string::npos) {
@@ -148,8 +146,27 @@ bool RunCommand(HWND control, const std::string& command) {
     if (verb == "hang") {
         double seconds = std::strtod(rest.c_str(), nullptr);
         if (!(seconds > 0)) return false;
-        // Not here: the sender waits for this answer.
-        PostMessageA(control, kHangMessage, static_cast<WPARAM>(seconds * 1000.0 + 0.5), 0);
+        // Not here: the sender waits for this answer. The client's loop
+        // stops for the time (the log's "hang <ms>" as it stops).
+        client.Hang(seconds);
+        return true;
+    }
+    if (verb == "message-delay") {
+        char* end = nullptr;
+        double seconds = std::strtod(rest.c_str(), &end);
+        if (end == rest.c_str() || !(seconds >= 0)) return false;
+        client.SetMessageDelay(seconds);
+        return true;
+    }
+    if (verb == "trim") {
+        if (rest == "off") {
+            client.SetViewTrim(0, false);
+            return true;
+        }
+        std::string chars = TakeName(rest);
+        long limit = std::strtol(chars.c_str(), nullptr, 10);
+        if (limit <= 0 || (rest != "lines" && rest != "chars")) return false;
+        client.SetViewTrim(static_cast<std::size_t>(limit), rest == "chars");
         return true;
     }
     if (verb == "quit") {
@@ -171,12 +188,8 @@ LRESULT CALLBACK ControlProc(HWND h, UINT m, WPARAM w, LPARAM l) {
         while (!command.empty() && (command.back() == '\0' || command.back() == '\n' ||
                                     command.back() == '\r'))
             command.pop_back();
-        return RunCommand(h, command) ? 1 : 0;
+        return RunCommand(command) ? 1 : 0;
     }
-    case kHangMessage:
-        LogLine("hang " + std::to_string(w));
-        Sleep(static_cast<DWORD>(w));
-        return 0;
     default:
         return DefWindowProcA(h, m, w, l);
     }

@@ -286,8 +286,49 @@ Win32Host::~Win32Host() {
 
 void Win32Host::SetHandler(Handler handler) { handler_ = std::move(handler); }
 
+namespace {
+
+// The messages a program sends a client's window to read or work it.
+bool AskedByAProgram(UINT message) {
+    switch (message) {
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_SETTEXT:
+    case WM_CHAR:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_COMMAND:
+    case WM_CLOSE:
+    case BM_GETCHECK:
+    case BM_SETCHECK:
+    case BM_CLICK:
+        return true;
+    default:
+        // The list box (LB_ADDSTRING to LB_GETLISTBOXINFO) and combo box
+        // (CB_GETEDITSEL to CB_GETCOMBOBOXINFO) messages.
+        return (message >= 0x0180 && message <= 0x01B2) || (message >= 0x0140 && message <= 0x0164);
+    }
+}
+
+}  // namespace
+
 LRESULT Win32Host::Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                          WNDPROC original, int fallback) {
+    // A slow client: a message another program sent to read or work one of
+    // its windows is answered late (not the window manager's own messages,
+    // such as those of activation, nor the control channel's).
+    // Only the message that came in, not the client's own sends while it
+    // handles it (those run inside, and InSendMessage says yes for them too).
+    if (answerDelayMs_ > 0 && routing_ == 0 && InSendMessage() && AskedByAProgram(message))
+        Sleep(answerDelayMs_);
+    struct Depth {
+        int& n;
+        explicit Depth(int& d) : n(d) { ++n; }
+        ~Depth() { --n; }
+    } depth(routing_);
     if (handler_ && message != WM_NCCREATE && message != WM_CREATE &&
         message != WM_NCDESTROY) {
         Handler handler = handler_;  // the handler may replace itself
@@ -509,6 +550,22 @@ void Win32Host::SetText(Hwnd window, const Ansi& text) {
     }
 }
 
+void Win32Host::AppendText(Hwnd window, const Ansi& text) {
+    HWND h = ToH(window);
+    if (!IsWindow(h)) return;
+    auto it = kinds_.find(h);
+    if (it == kinds_.end() || (it->second != Kind::RichView && it->second != Kind::RichEntry)) {
+        SetText(window, GetText(window) + text);
+        return;
+    }
+    // The edit control lays out only what changed; the caret at the end
+    // shows the newest line.
+    const int length = GetWindowTextLengthA(h);
+    SendMessageA(h, EM_SETSEL, static_cast<WPARAM>(length), static_cast<LPARAM>(length));
+    SendMessageA(h, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageA(h, EM_SCROLLCARET, 0, 0);
+}
+
 int Win32Host::ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) {
     HWND h = ToH(list);
     LRESULT index = SendMessageA(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -636,6 +693,20 @@ void Win32Host::Later(double delay, std::function<void()> action) {
     timers_[id] = std::move(action);
     UINT ms = delay > 0 ? static_cast<UINT>(delay * 1000.0 + 0.5) : 0;
     SetTimer(frame_, id, ms < USER_TIMER_MINIMUM ? USER_TIMER_MINIMUM : ms, nullptr);
+}
+
+void Win32Host::Hang(double seconds, std::function<void()> started) {
+    if (!(seconds > 0)) return;
+    const DWORD ms = static_cast<DWORD>(seconds * 1000.0 + 0.5);
+    // From the client's message loop, not inside the message that asked.
+    Later(0, [ms, started] {
+        if (started) started();
+        Sleep(ms);
+    });
+}
+
+void Win32Host::SetAnswerDelay(double seconds) {
+    answerDelayMs_ = seconds > 0 ? static_cast<DWORD>(seconds * 1000.0 + 0.5) : 0;
 }
 
 void Win32Host::RunTimer(UINT_PTR id) {

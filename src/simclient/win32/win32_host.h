@@ -42,6 +42,7 @@ public:
     void BringToFront(Hwnd window) override;
     Ansi GetText(Hwnd window) override;
     void SetText(Hwnd window, const Ansi& text) override;
+    void AppendText(Hwnd window, const Ansi& text) override;
     int ListAdd(Hwnd list, const Ansi& text, std::uint32_t data) override;
     void ListRemove(Hwnd list, int index) override;
     int ListInsert(Hwnd list, int index, const Ansi& text, std::uint32_t data) override;
@@ -65,6 +66,8 @@ public:
                        std::function<void(std::int32_t)> chosen) override;
     double Now() override;
     void Later(double delay, std::function<void()> action) override;
+    void Hang(double seconds, std::function<void()> started) override;
+    void SetAnswerDelay(double seconds) override;
 
     // Called by the window procedures of the client's classes.
     LRESULT Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -78,6 +81,8 @@ private:
     HWND frame_ = nullptr;
     HWND mdiClient_ = nullptr;
     Handler handler_;
+    DWORD answerDelayMs_ = 0;  // every message another thread sends waits this
+    int routing_ = 0;          // messages being handled, nested
     std::map<HWND, Kind> kinds_;
     std::map<HWND, WNDPROC> subclassed_;
     std::map<std::uint32_t, std::unique_ptr<unsigned char[]>> blocks_;

@@ -1,0 +1,317 @@
+// The busy room (common/busy_room.h) under Wine: afk.exe away beside
+// aolsim.exe, a line said every 1/20 s through aolsim's control window, the
+// view trimmed from the top as it grows (at any character, then by whole
+// lines, in turns), every message box of afk.exe answered as it comes; with
+// samples of afk.exe's memory and its window, GDI and kernel handle counts.
+// For the Wine test (half a minute) and the benchmark (minutes). Windows only.
+#pragma once
+
+#include "platform/win32/win32.h"
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/busy_room.h"
+#include "platform/codepage.h"
+#include "simclient/client.h"
+#include "simclient/control.h"
+
+namespace aol::busyroom {
+
+struct WineSample {
+    double at = 0;              // seconds since away
+    std::uint64_t lines = 0;    // lines said by others so far
+    double workingSetKb = -1;   // GetProcessMemoryInfo
+    double privateKb = -1;      // ... its committed private bytes
+    double linuxRssKb = -1;     // the Wine process's resident memory (Linux)
+    long linuxFds = -1;         // ... its open Linux file descriptors
+    long kernelHandles = -1;    // GetProcessHandleCount
+    long gdiObjects = -1, userObjects = -1;  // GetGuiResources
+    long windows = -1;          // windows of the process (top level and children)
+};
+
+struct WineRun {
+    std::string afkExe, aolsimExe;  // Windows paths
+    double seconds = 30;
+    double linesPerSecond = 20;
+    std::size_t trimChars = 50000;
+    double modeEvery = 60;
+    double sampleEvery = 10;
+    unsigned timerMs = 10000;  // afk.exe's minute timer
+    std::function<void(const WineSample&)> onSample;
+};
+
+struct WineResult {
+    bool started = false;
+    std::string failure;  // what did not start, when not started
+    Outcome outcome;
+    std::uint64_t linesSaid = 0;
+    std::uint64_t linesRefused = 0;  // say commands aolsim.exe did not take
+    double secondsAway = 0;
+    std::vector<WineSample> samples;
+    bool afkRunningAtEnd = false;
+};
+
+namespace detail {
+
+inline std::vector<HWND> TopWindowsOf(DWORD pid, const char* cls) {
+    std::vector<HWND> out;
+    for (HWND w = FindWindowExA(nullptr, nullptr, cls, nullptr); w;
+         w = FindWindowExA(nullptr, w, cls, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == pid && IsWindowVisible(w)) out.push_back(w);
+    }
+    return out;
+}
+
+inline BOOL CALLBACK CountChild(HWND, LPARAM count) {
+    ++*reinterpret_cast<long*>(count);
+    return TRUE;
+}
+
+struct TopCount {
+    DWORD pid;
+    long count;
+};
+
+inline BOOL CALLBACK CountTop(HWND w, LPARAM param) {
+    TopCount* c = reinterpret_cast<TopCount*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (owner != c->pid) return TRUE;
+    ++c->count;
+    EnumChildWindows(w, CountChild, reinterpret_cast<LPARAM>(&c->count));
+    return TRUE;
+}
+
+inline long WindowCount(DWORD pid) {
+    TopCount c{pid, 0};
+    EnumWindows(CountTop, reinterpret_cast<LPARAM>(&c));
+    return c.count;
+}
+
+// VmRSS of the Linux process whose command line names the program, and
+// the number of its open file descriptors.
+inline double LinuxRssKb(const std::string& program, long* fds = nullptr) {
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA("Z:\\proc\\*", &entry);
+    if (search == INVALID_HANDLE_VALUE) return -1;
+    double found = -1;
+    do {
+        const std::string pid = entry.cFileName;
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string cmdline = simclient::ReadWholeFile("Z:\\proc\\" + pid + "\\cmdline");
+        std::replace(cmdline.begin(), cmdline.end(), '\0', ' ');
+        if (cmdline.find(program) == std::string::npos) continue;
+        std::istringstream status(simclient::ReadWholeFile("Z:\\proc\\" + pid + "\\status"));
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("VmRSS:", 0) == 0) found = std::stod(line.substr(6));
+        if (fds != nullptr) {
+            *fds = 0;
+            WIN32_FIND_DATAA fd;
+            HANDLE each = FindFirstFileA(("Z:\\proc\\" + pid + "\\fd\\*").c_str(), &fd);
+            if (each != INVALID_HANDLE_VALUE) {
+                do {
+                    if (fd.cFileName[0] != '.') ++*fds;
+                } while (FindNextFileA(each, &fd));
+                FindClose(each);
+            }
+        }
+        break;
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+    return found;
+}
+
+inline std::string BoxText(HWND box) {
+    for (HWND c = FindWindowExA(box, nullptr, "Static", nullptr); c;
+         c = FindWindowExA(box, c, "Static", nullptr)) {
+        char text[1024] = {};
+        GetWindowTextA(c, text, sizeof text);
+        if (text[0] != '\0') return text;
+    }
+    return std::string();
+}
+
+inline std::string Quoted(const std::string& name) {
+    return name.find(' ') == std::string::npos ? name : "\"" + name + "\"";
+}
+
+inline Ansi FromHex(const std::string& hex) {
+    Ansi bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+}  // namespace detail
+
+inline WineResult RunWineBusyRoom(const WineRun& run) {
+    using Clock = std::chrono::steady_clock;
+    WineResult result;
+    const std::string log = simclient::FreshLogPath("busy_room");
+    simclient::AolSimProcess aol = simclient::StartAolSim(
+        run.aolsimExe, "--fixture demo --history 1000000 --log \"" + log + "\"");
+    if (!aol.running()) {
+        result.failure = "aolsim.exe did not start";
+        return result;
+    }
+    bool anyCharacter = true;
+    simclient::SendControl(aol, "trim " + std::to_string(run.trimChars) + " chars");
+
+    std::string command = "\"" + run.afkExe + "\" --timer-ms " + std::to_string(run.timerMs);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION afk{};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &afk)) {
+        simclient::StopAolSim(aol);
+        result.failure = "afk.exe did not start";
+        return result;
+    }
+    HWND form = nullptr;
+    for (int i = 0; i < 2000 && form == nullptr; ++i) {
+        auto found = detail::TopWindowsOf(afk.dwProcessId, "AfkForm");
+        if (!found.empty()) form = found[0];
+        else Sleep(10);
+    }
+    HWND on = form ? FindWindowExA(form, nullptr, "Button", "afk on") : nullptr;
+    if (on == nullptr) {
+        TerminateProcess(afk.hProcess, 1);
+        CloseHandle(afk.hThread);
+        CloseHandle(afk.hProcess);
+        simclient::StopAolSim(aol);
+        result.failure = "no AFK window";
+        return result;
+    }
+    result.started = true;
+    Sleep(2500);  // the load lines
+    const std::size_t saidBeforeAway = [&] {
+        std::size_t n = 0;
+        std::istringstream in(simclient::ReadWholeFile(log));
+        std::string line;
+        while (std::getline(in, line)) n += line.rfind("said ", 0) == 0;
+        return n;
+    }();
+    PostMessageA(on, BM_CLICK, 0, 0);
+
+    // The member at the screen: answers every box as it comes.
+    std::atomic<bool> stop{false};
+    std::vector<Text> boxes;
+    std::thread answerer([&] {
+        while (!stop.load()) {
+            auto open = detail::TopWindowsOf(afk.dwProcessId, "#32770");
+            if (open.empty()) {
+                Sleep(10);
+                continue;
+            }
+            HWND box = open[0];
+            HWND ok = FindWindowExA(box, nullptr, "Button", nullptr);
+            if (ok == nullptr) {
+                Sleep(5);
+                continue;
+            }
+            boxes.push_back(FromAnsi(detail::BoxText(box)));
+            PostMessageA(ok, BM_CLICK, 0, 0);
+            for (int i = 0; i < 500 && IsWindow(box) && IsWindowVisible(box); ++i) Sleep(5);
+        }
+    });
+
+    HANDLE query = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, afk.dwProcessId);
+    // The whole path: other afk.exe may run on the machine.
+    const std::string afkName = run.afkExe;
+    std::vector<RoomLine> addressed;
+    std::uint64_t k = 0;
+    const Clock::time_point start = Clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    auto sample = [&] {
+        WineSample s;
+        s.at = elapsed();
+        s.lines = k;
+        PROCESS_MEMORY_COUNTERS memory{};
+        memory.cb = sizeof memory;
+        if (query && GetProcessMemoryInfo(query, &memory, sizeof memory)) {
+            s.workingSetKb = static_cast<double>(memory.WorkingSetSize) / 1024.0;
+            s.privateKb = static_cast<double>(memory.PagefileUsage) / 1024.0;
+        }
+        DWORD handles = 0;
+        if (query && GetProcessHandleCount(query, &handles)) s.kernelHandles = static_cast<long>(handles);
+        if (query) {
+            s.gdiObjects = static_cast<long>(GetGuiResources(query, GR_GDIOBJECTS));
+            s.userObjects = static_cast<long>(GetGuiResources(query, GR_USEROBJECTS));
+        }
+        s.windows = detail::WindowCount(afk.dwProcessId);
+        s.linuxRssKb = detail::LinuxRssKb(afkName, &s.linuxFds);
+        result.samples.push_back(s);
+        if (run.onSample) run.onSample(s);
+    };
+    Sleep(3000);  // the "afk on" lines
+    sample();
+    double nextSample = run.sampleEvery, nextMode = run.modeEvery;
+    while (elapsed() < run.seconds) {
+        const double due = static_cast<double>(k) / run.linesPerSecond;
+        const double now = elapsed();
+        if (now < due) {
+            Sleep(static_cast<DWORD>(std::max(1.0, (due - now) * 1000.0)));
+            continue;
+        }
+        const RoomLine line = Line(k++);
+        if (simclient::SendControl(aol, "say " + detail::Quoted(line.speaker) + " " + line.text, 5000)) {
+            if (line.addressed) addressed.push_back(line);
+        } else {
+            ++result.linesRefused;
+        }
+        if (now >= nextMode) {
+            anyCharacter = !anyCharacter;
+            simclient::SendControl(aol, "trim " + std::to_string(run.trimChars) +
+                                            (anyCharacter ? " chars" : " lines"));
+            nextMode += run.modeEvery;
+        }
+        if (now >= nextSample) {
+            sample();
+            nextSample += run.sampleEvery;
+        }
+    }
+    result.linesSaid = k;
+    result.secondsAway = elapsed();
+    Sleep(5000);  // the last lines answered, their boxes closed
+    sample();
+    stop = true;
+    answerer.join();
+    result.afkRunningAtEnd = WaitForSingleObject(afk.hProcess, 0) == WAIT_TIMEOUT;
+
+    std::vector<Text> said;
+    {
+        std::istringstream in(simclient::ReadWholeFile(log));
+        std::string line;
+        std::size_t n = 0;
+        while (std::getline(in, line)) {
+            if (line.rfind("said ", 0) != 0) continue;
+            if (n++ < saidBeforeAway) continue;
+            said.push_back(FromAnsi(detail::FromHex(line.substr(5))));
+        }
+    }
+    result.outcome = Check(said, boxes, addressed,
+                           static_cast<std::size_t>(run.seconds * 1000.0 / run.timerMs) - 1);
+
+    PostMessageA(form, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(afk.hProcess, 15000) != WAIT_OBJECT_0) TerminateProcess(afk.hProcess, 1);
+    if (query) CloseHandle(query);
+    CloseHandle(afk.hThread);
+    CloseHandle(afk.hProcess);
+    simclient::StopAolSim(aol);
+    DeleteFileA(log.c_str());
+    return result;
+}
+
+}  // namespace aol::busyroom
