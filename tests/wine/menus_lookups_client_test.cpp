@@ -275,6 +275,9 @@ TEST_F(MenusLookupsProcessTest, ProfileCheckTakesItsOwnProfileNotTheOneTheMember
     ASSERT_TRUE(ToolbarMenuPick(10, {VK_UP, VK_UP}));
     const Hwnd lookup = WaitForWindow([] { return ClientWindow(u"Get a Member's Profile"); }, 5.0);
     ASSERT_NE(lookup, 0u);
+    // Another process sees the window as soon as it is made, before its
+    // controls: wait for the icon, made after the name field.
+    ASSERT_NE(WaitForWindow([&] { return FindChild(lookup, "_AOL_Icon"); }, 5.0), 0u);
     ASSERT_TRUE(plat::SendSetText(FindChild(lookup, "_AOL_Edit"), u"Ann", 5.0));
     ClickIcon(FindChild(lookup, "_AOL_Icon"));
     const Hwnd ann = WaitForWindow([] { return ClientWindow(u"Member Profile"); }, 5.0);
