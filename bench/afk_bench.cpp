@@ -30,6 +30,7 @@
 #include "platform/win32/win32.h"
 #include "simclient/client.h"
 #include "simclient/control.h"
+#include "wine/linux_process.h"
 #else
 #include "app/sim_form1.h"
 #include "platform/messages.h"
@@ -92,14 +93,6 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(i, v.size() - 1)];
 }
 
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    if (!path.empty() && path[0] == '\\') path = "Z:" + path;
-    return path;
-}
-
-
 std::size_t Count(const std::string& haystack, const std::string& needle) {
     std::size_t n = 0;
     for (std::size_t at = haystack.find(needle); at != std::string::npos;
@@ -134,29 +127,17 @@ bool Until(Condition c, double seconds) {
 // Windows program under Wine, read through Wine's drive for "/" (Wine's own
 // GetProcessTimes gives nothing for another process). -1 when not found.
 double CpuSecondsOf(const std::string& program) {
-    WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA("Z:\\proc\\*", &entry);
-    if (search == INVALID_HANDLE_VALUE) return -1;
-    double found = -1;
-    do {
-        const std::string pid = entry.cFileName;
-        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::string cmdline = simclient::ReadWholeFile("Z:\\proc\\" + pid + "\\cmdline");
-        std::replace(cmdline.begin(), cmdline.end(), '\0', ' ');
-        if (cmdline.find(program) == std::string::npos) continue;
-        const std::string stat = simclient::ReadWholeFile("Z:\\proc\\" + pid + "\\stat");
-        const std::size_t close = stat.rfind(')');
-        if (close == std::string::npos) continue;
-        std::istringstream fields(stat.substr(close + 2));
-        std::string field;
-        double ticks = 0;
-        for (int i = 3; i <= 15 && fields >> field; ++i)
-            if (i == 14 || i == 15) ticks += std::stod(field);
-        found = ticks / 100.0;  // clock ticks of 10 ms
-        break;
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
-    return found;
+    const std::string folder = wine_tests::LinuxProcessFolder(program);
+    if (folder.empty()) return -1;
+    const std::string stat = simclient::ReadWholeFile(folder + "\\stat");
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::stod(field);
+    return ticks / 100.0;  // clock ticks of 10 ms
 }
 
 struct HungTyping {
@@ -204,7 +185,7 @@ double CloseAndTime(const PROCESS_INFORMATION& afk, HWND form) {
 bool StartAfk(PROCESS_INFORMATION* afk, HWND* form, const std::string& log) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    std::string command = "\"" + WindowsPath(AOL_AFK_EXE) + "\"";
+    std::string command = "\"" + simclient::WindowsPath(AOL_AFK_EXE) + "\"";
     const std::size_t before = Count(simclient::ReadWholeFile(log), "said ");
     if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, afk))
@@ -223,7 +204,7 @@ int Run() {
     const std::string log = std::string(temp) + "afk_bench.log";
     DeleteFileA(log.c_str());
     simclient::AolSimProcess aol = simclient::StartAolSim(
-        WindowsPath(AOL_SIMCLIENT_EXE), "--fixture demo --history 5000 --log \"" + log + "\"");
+        simclient::WindowsPath(AOL_SIMCLIENT_EXE), "--fixture demo --history 5000 --log \"" + log + "\"");
     if (!aol.running()) {
         std::printf("aolsim.exe did not start\n");
         return 1;
@@ -247,7 +228,7 @@ int Run() {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION afk{};
-    std::string command = "\"" + WindowsPath(AOL_AFK_EXE) + "\"";
+    std::string command = "\"" + simclient::WindowsPath(AOL_AFK_EXE) + "\"";
     if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &afk)) {
         std::printf("afk.exe did not start\n");

@@ -42,23 +42,14 @@ void PrintOutcome(const aol::busyroom::Outcome& o) {
     for (const std::string& f : o.faults) std::printf("  fault: %s\n", f.c_str());
 }
 
-#ifdef _WIN32
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    if (!path.empty() && path[0] == '\\') path = "Z:" + path;
-    return path;
-}
-#endif
-
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace aol::busyroom;
 #ifdef _WIN32
     WineRun run;
-    run.afkExe = WindowsPath(AOL_AFK_EXE);
-    run.aolsimExe = WindowsPath(AOL_SIMCLIENT_EXE);
+    run.afkExe = aol::simclient::WindowsPath(AOL_AFK_EXE);
+    run.aolsimExe = aol::simclient::WindowsPath(AOL_SIMCLIENT_EXE);
     run.seconds = 60 * Option(argc, argv, "--minutes", 5);
     run.modeEvery = 60;
     run.sampleEvery = 30;

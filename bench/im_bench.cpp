@@ -87,16 +87,9 @@ void Print(const char* what, const std::vector<double>& times, const char* unit)
 
 #ifdef _WIN32
 
-std::string WindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    if (!path.empty() && path[0] == '\\') path = "Z:" + path;
-    return path;
-}
-
 int Run() {
     simclient::AolSimProcess aol =
-        simclient::StartAolSim(WindowsPath(AOL_SIMCLIENT_EXE), "--fixture demo");
+        simclient::StartAolSim(simclient::WindowsPath(AOL_SIMCLIENT_EXE), "--fixture demo");
     if (!aol.running()) {
         std::printf("aolsim.exe did not start\n");
         return 1;

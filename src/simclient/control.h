@@ -21,6 +21,16 @@ constexpr ULONG_PTR kControlTag = 0x414F4C53;  // "AOLS"
 
 inline HWND FindControlWindow() { return FindWindowA(kControlClass, nullptr); }
 
+// A path as the build gives it (a Unix path when built on Linux) in the
+// form Windows takes: "/a/b" becomes "Z:\a\b" (Wine's drive for "/").
+inline std::string WindowsPath(const std::string& path) {
+    std::string windows = path;
+    for (char& c : windows)
+        if (c == '/') c = '\\';
+    if (!path.empty() && path[0] == '/') windows = "Z:" + windows;
+    return windows;
+}
+
 // A file read whole as it stands now, such as aolsim.exe's log (--log).
 inline std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -23,6 +23,7 @@
 #include "platform/codepage.h"
 #include "simclient/client.h"
 #include "simclient/control.h"
+#include "wine/linux_process.h"
 
 namespace aol::busyroom {
 
@@ -102,34 +103,24 @@ inline long WindowCount(DWORD pid) {
 // VmRSS of the Linux process whose command line names the program, and
 // the number of its open file descriptors.
 inline double LinuxRssKb(const std::string& program, long* fds = nullptr) {
-    WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA("Z:\\proc\\*", &entry);
-    if (search == INVALID_HANDLE_VALUE) return -1;
+    const std::string folder = wine_tests::LinuxProcessFolder(program);
+    if (folder.empty()) return -1;
     double found = -1;
-    do {
-        const std::string pid = entry.cFileName;
-        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::string cmdline = simclient::ReadWholeFile("Z:\\proc\\" + pid + "\\cmdline");
-        std::replace(cmdline.begin(), cmdline.end(), '\0', ' ');
-        if (cmdline.find(program) == std::string::npos) continue;
-        std::istringstream status(simclient::ReadWholeFile("Z:\\proc\\" + pid + "\\status"));
-        std::string line;
-        while (std::getline(status, line))
-            if (line.rfind("VmRSS:", 0) == 0) found = std::stod(line.substr(6));
-        if (fds != nullptr) {
-            *fds = 0;
-            WIN32_FIND_DATAA fd;
-            HANDLE each = FindFirstFileA(("Z:\\proc\\" + pid + "\\fd\\*").c_str(), &fd);
-            if (each != INVALID_HANDLE_VALUE) {
-                do {
-                    if (fd.cFileName[0] != '.') ++*fds;
-                } while (FindNextFileA(each, &fd));
-                FindClose(each);
-            }
+    std::istringstream status(simclient::ReadWholeFile(folder + "\\status"));
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) found = std::stod(line.substr(6));
+    if (fds != nullptr) {
+        *fds = 0;
+        WIN32_FIND_DATAA fd;
+        HANDLE each = FindFirstFileA((folder + "\\fd\\*").c_str(), &fd);
+        if (each != INVALID_HANDLE_VALUE) {
+            do {
+                if (fd.cFileName[0] != '.') ++*fds;
+            } while (FindNextFileA(each, &fd));
+            FindClose(each);
         }
-        break;
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
+    }
     return found;
 }
 
@@ -301,8 +292,10 @@ inline WineResult RunWineBusyRoom(const WineRun& run) {
             said.push_back(FromAnsi(detail::FromHex(line.substr(5))));
         }
     }
-    result.outcome = Check(said, boxes, addressed,
-                           static_cast<std::size_t>(run.seconds * 1000.0 / run.timerMs) - 1);
+    // The last notice may still be on its way at the end: one fewer than
+    // the timer's periods (none for a run shorter than two of them).
+    const auto periods = static_cast<std::size_t>(run.seconds * 1000.0 / run.timerMs);
+    result.outcome = Check(said, boxes, addressed, periods > 0 ? periods - 1 : 0);
 
     PostMessageA(form, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(afk.hProcess, 15000) != WAIT_OBJECT_0) TerminateProcess(afk.hProcess, 1);

@@ -10,14 +10,6 @@ std::string OwnDirectory() {
     return slash == std::string::npos ? std::string(".") : full.substr(0, slash);
 }
 
-std::string WindowsPath(const std::string& path) {
-    std::string windows = path;
-    for (char& c : windows)
-        if (c == '/') c = '\\';
-    if (!path.empty() && path[0] == '/') windows = "Z:" + windows;
-    return windows;
-}
-
 bool ChildProcess::Start(const std::string& program, const std::string& arguments) {
     Stop();
     std::string command = "\"" + program + "\"";

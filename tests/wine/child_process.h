@@ -7,6 +7,7 @@
 
 #include "platform/types.h"
 #include "platform/win32/win32.h"
+#include "simclient/control.h"
 
 namespace aol::wine_tests {
 
@@ -14,9 +15,7 @@ namespace aol::wine_tests {
 // are built.
 std::string OwnDirectory();
 
-// A path as the build gives it (a Unix path when built on Linux) in the
-// form Windows takes: "/a/b" becomes "Z:\a\b" (Wine's drive for "/").
-std::string WindowsPath(const std::string& path);
+using simclient::WindowsPath;
 
 class ChildProcess {
 public:
