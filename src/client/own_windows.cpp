@@ -21,6 +21,14 @@ std::uint32_t ClientProcess() {
 
 const Text kMessageBoxCaption = u"America Online";
 
+// Whether window stands in front of other among the client area's windows
+// (the window manager's order is front to back).
+bool InFrontOf(Hwnd window, Hwnd other) {
+    return window != 0 &&
+           FindClientWindow([&](Hwnd child) { return child == window || child == other; }) ==
+               window;
+}
+
 }  // namespace
 
 WindowsBefore::WindowsBefore(WindowLookup lookup) : lookup_(std::move(lookup)) {
@@ -50,7 +58,7 @@ TextsBefore::TextsBefore(WindowLookup lookup, TextRead read)
     }
 }
 
-Hwnd TextsBefore::FirstChanged(Text* text) const {
+Hwnd TextsBefore::FirstChanged(Text* text, Hwnd ownWindow) const {
     text->clear();
     for (Hwnd window : lookup_()) {
         Text now;
@@ -59,7 +67,9 @@ Hwnd TextsBefore::FirstChanged(Text* text) const {
                                  [window](const Seen& s) { return s.window == window; });
         // A window that could not be read before counts once it reads with
         // a text: what it held before the step is not known to be this.
-        if (seen != before_.end() && seen->read && seen->text == now) continue;
+        if (seen != before_.end() && seen->read && seen->text == now &&
+            (ownWindow == 0 || !InFrontOf(window, ownWindow)))
+            continue;
         *text = now;
         return window;
     }
@@ -83,11 +93,10 @@ std::vector<Hwnd> ClientWindowsCaptioned(const Text& caption) {
 
 std::vector<Hwnd> ClientWindowsWhere(const std::function<bool(Hwnd)>& test) {
     std::vector<Hwnd> windows;
-    const Hwnd area = FindClientArea();
-    for (Hwnd child = FindChild(area, cls::kChild); child != 0;
-         child = FindChildAfter(area, child, cls::kChild)) {
+    FindClientWindow([&](Hwnd child) {
         if (test(child)) windows.push_back(child);
-    }
+        return false;  // on through every window
+    });
     return windows;
 }
 

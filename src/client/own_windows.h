@@ -40,7 +40,6 @@ public:
     Hwnd FirstNew(const std::function<bool(Hwnd)>& ready = nullptr) const;
     // Whether the window was there before the step.
     bool WasThere(Hwnd window) const;
-    const std::vector<Hwnd>& Before() const { return before_; }
 
 private:
     WindowLookup lookup_;
@@ -59,8 +58,12 @@ public:
 
     // The first window the lookup finds now that is new since the step, or
     // was there with another text, whose text reads non-empty; its text in
-    // *text. 0 (and *text empty) when there is none.
-    Hwnd FirstChanged(Text* text) const;
+    // *text. 0 (and *text empty) when there is none. With ownWindow (a client
+    // window the routine's own step opened, in front when it opened), a
+    // window that was there with the same text counts too once it stands in
+    // front of ownWindow: the client brought it forward with its answer (the
+    // same refusal written again into the window it keeps).
+    Hwnd FirstChanged(Text* text, Hwnd ownWindow = 0) const;
     // Whether the window was there before the step.
     bool WasThere(Hwnd window) const;
 

@@ -167,7 +167,8 @@ void ForwardMail(const Text& recipients, const Text& message, bool dropPrefix) {
     LetMessagesRun();
 
     // An Error window open before the send is not this mail's answer; the
-    // client may write the answer into it, so a changed text counts.
+    // client may write the answer into it, so a changed text counts, or the
+    // window coming in front of this call's compose window.
     const TextsBefore errors(ErrorWindows, ReadErrorText);
 
     // Send cycles, once a second, until this call's compose window has gone
@@ -178,7 +179,7 @@ void ForwardMail(const Text& recipients, const Text& message, bool dropPrefix) {
     for (;;) {
         LetMessagesRun();
         Text errorText;
-        sawError = errors.FirstChanged(&errorText) != 0;
+        sawError = errors.FirstChanged(&errorText, compose) != 0;
         const std::vector<Hwnd> now = ClientWindowsWhere(LooksLikeCompose);
         sawCompose = std::find(now.begin(), now.end(), compose) != now.end();
         if (sawCompose) ClickIcon(FindNthChild(compose, cls::kIcon, kForwardSendIcon));

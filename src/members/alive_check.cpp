@@ -4,6 +4,7 @@
 #include "chat/roster.h"
 #include "client/actions.h"
 #include "client/answered.h"
+#include "client/keyword.h"
 #include "client/own_windows.h"
 #include "client/settings.h"
 #include "client/primitives.h"
@@ -28,7 +29,7 @@ constexpr const char* kView = "_AOL_View";
 }  // namespace
 
 bool AliveCheck(Text& screenName) {
-    if (screenName.find_first_not_of(u' ') == Text::npos) return false;  // no name to check
+    if (IsBlankName(screenName)) return false;  // no name to check
     const Hwnd frame = FindFrame();
     double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
     auto readError = [&](Hwnd window, Text* text) {
@@ -37,7 +38,8 @@ bool AliveCheck(Text& screenName) {
     };
     // An Error window open before the mail went is not its answer (it may
     // name someone else); the client may write the answer into it, so the
-    // answer is a new Error window or one whose text changed.
+    // answer is a new Error window, or one whose text changed or that came
+    // in front of the mail window.
     const TextsBefore errors(ErrorWindows, readError);
     const Hwnd written = WriteMailWindow(kRecipientsPrefix + screenName, kSubject, kMessage);
 
@@ -50,7 +52,7 @@ bool AliveCheck(Text& screenName) {
     Text errorText;
     deadline = plat::MonotonicSeconds() + ClientWaitLimit();
     if (!WaitFor([&] {
-            error = errors.FirstChanged(&errorText);
+            error = errors.FirstChanged(&errorText, written);
             return error != 0;
         }))
         return false;

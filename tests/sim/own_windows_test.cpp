@@ -253,6 +253,26 @@ TEST_P(AliveCheckOwn, ReadsOnlyTheErrorItsMailBroughtAndClosesOnlyItsOwnWindows)
 
 INSTANTIATE_TEST_SUITE_P(Cases, AliveCheckOwn, kCases, CaseName);
 
+// The member's Error window stays open; the client writes every refusal into
+// it, the same text for every living name, and brings it to the front.
+class AliveCheckBesideTheMembersError : public AliveCheckOwn {};
+
+TEST_F(AliveCheckBesideTheMembersError, EveryCheckGetsItsAnswerWhenTheRefusalReadsAsBefore) {
+    const Hwnd memberError = Mail().ShowError(
+        simclient::MailPart::ErrorText({{"Someone Else", "Not a known member"}}));
+    for (const char16_t* name : {u"Bob", u"Ann", u"Bob"}) {
+        SCOPED_TRACE(ToUtf8(name));
+        Text checked = name;
+        const double began = desk->Now();
+        EXPECT_TRUE(AliveCheck(checked));
+        EXPECT_EQ(LastLine(), kPrefix + ToAnsi(checked) + "] \xAD\x9B is alive!");
+        EXPECT_LT(desk->Now() - began, 3.0) << "answered, not ended at the limit";
+        EXPECT_TRUE(desk->Exists(memberError));
+    }
+    desk->Advance(0.5);
+    EXPECT_TRUE(Mail().ComposeWindows().empty());
+}
+
 // ---- ProfileCheck
 
 class ProfileCheckOwn : public OwnWindows {
