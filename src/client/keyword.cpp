@@ -61,6 +61,10 @@ void OpenRoom2(const Text& roomName) { Keyword(kRoomLink2 + roomName); }
 void OpenRoom21(const Text& roomName) { Keyword(kRoomLink21 + roomName); }
 void OpenRoom61(const Text& roomName) { Keyword(kRoomLink61 + roomName); }
 
+bool IsBlankName(const Text& screenName) {
+    return screenName.find_first_not_of(u' ') == Text::npos;
+}
+
 Text RoomKey(const Text& roomName) {
     Text key = roomName;
     ReplaceText(key, u" ", Text());

@@ -26,6 +26,10 @@ void OpenRoom2(const Text& roomName);
 void OpenRoom21(const Text& roomName);
 void OpenRoom61(const Text& roomName);
 
+// Whether a screen name is empty or spaces only: it names no member, and a
+// link or mail made with it would reach no one (or, as "$IM_OFF, ", everyone).
+bool IsBlankName(const Text& screenName);
+
 // A room name with every space removed, in lower case: two names are the
 // same room when their keys are equal.
 Text RoomKey(const Text& roomName);

@@ -1,5 +1,6 @@
 #include "im/im_switches.h"
 
+#include "client/keyword.h"
 #include "im/send_im.h"
 
 namespace aol {
@@ -18,11 +19,11 @@ void IMsOn() { SendIM(kOn, kIMSwitchMessage); }
 void IMsOff() { SendIM(kOff, kIMSwitchMessage); }
 // Without a name the switch would be for everyone: nothing is sent.
 void IMsOnFor(const Text& screenName) {
-    if (screenName.find_first_not_of(u' ') == Text::npos) return;
+    if (IsBlankName(screenName)) return;
     SendIM(kOn + kNameAfter + screenName, kIMSwitchMessage);
 }
 void IMsOffFor(const Text& screenName) {
-    if (screenName.find_first_not_of(u' ') == Text::npos) return;
+    if (IsBlankName(screenName)) return;
     SendIM(kOff + kNameAfter + screenName, kIMSwitchMessage);
 }
 

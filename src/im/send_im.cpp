@@ -89,7 +89,7 @@ Text ReadTextWithin(Hwnd control, double seconds) {
 }  // namespace
 
 void SendIM(const Text& recipient, const Text& message) {
-    if (recipient.find_first_not_of(u' ') == Text::npos) return;  // no one to send to
+    if (IsBlankName(recipient)) return;  // no one to send to
     SendWindow opened;
     if (!OpenSendWindow(recipient, kSendIcon, &opened)) return;
 
@@ -119,7 +119,7 @@ void SendIM(const Text& recipient, const Text& message) {
 }
 
 bool CheckIMs(const Text& screenName) {
-    if (screenName.find_first_not_of(u' ') == Text::npos) return false;  // no one to ask about
+    if (IsBlankName(screenName)) return false;  // no one to ask about
     SendWindow opened;
     if (!OpenSendWindow(screenName, kAvailabilityIcon, &opened)) return false;
 

@@ -2,6 +2,7 @@
 
 #include "client/actions.h"
 #include "client/answered.h"
+#include "client/keyword.h"
 #include "client/own_windows.h"
 #include "client/settings.h"
 #include "client/primitives.h"
@@ -33,7 +34,7 @@ constexpr unsigned kBoxStyle = 16;
 }  // namespace
 
 Text ProfileCheck(const Text& screenName) {
-    if (screenName.find_first_not_of(u' ') == Text::npos) return Text();  // no name to look up
+    if (IsBlankName(screenName)) return Text();  // no name to look up
     // Lookup windows, profiles and boxes open before the call are the
     // member's (another member's profile, a name half typed): none is typed
     // into, read or closed; only what the call's own steps bring counts.
