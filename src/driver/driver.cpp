@@ -145,6 +145,8 @@ bool ParseDecimal(const std::string& s, long long low, long long high,
     return true;
 }
 
+bool ParseSeconds(const std::string& s, double* seconds);
+
 Value ParseValue(const Routine& routine, std::size_t index, Kind kind,
                  const std::string& raw, bool escapes) {
     Value value;
@@ -185,23 +187,15 @@ Value ParseValue(const Routine& routine, std::size_t index, Kind kind,
             value.window = static_cast<Hwnd>(number);
             break;
         case Kind::Seconds: {
-            // Digits with an optional point and sign; the routine itself
+            // The wait limit's form with an optional sign; the routine itself
             // judges the value (SetClientWaitLimit refuses a negative one).
-            bool digits = false, ok = !raw.empty();
-            for (std::size_t k = 0; k < raw.size(); ++k) {
-                const char c = raw[k];
-                digits = digits || (c >= '0' && c <= '9');
-                ok = ok && ((c >= '0' && c <= '9') || c == '.' || (k == 0 && c == '-'));
-            }
-            char* end = nullptr;
-            errno = 0;
-            const double v = ok && digits ? std::strtod(raw.c_str(), &end) : 0;
-            if (!ok || !digits || errno != 0 || end != raw.c_str() + raw.size() ||
-                !std::isfinite(v)) {
+            const bool negative = !raw.empty() && raw[0] == '-';
+            double v = 0;
+            if (!ParseSeconds(negative ? raw.substr(1) : raw, &v)) {
                 throw BadCall(where + " is not a number of seconds (a decimal number): \"" + raw +
                               "\"");
             }
-            value.seconds = v;
+            value.seconds = negative ? -v : v;
             break;
         }
         case Kind::Flag:
@@ -515,10 +509,15 @@ std::string FormatResult(const Result& result, bool escapes) {
             out = result.flag ? "true\n" : "false\n";
             break;
         case Result::Type::Seconds: {
-            // Six significant digits (30, 2.5); the program never changes
-            // the C library's locale, so the point is a point.
-            char buffer[32];
-            std::snprintf(buffer, sizeof buffer, "%g", result.seconds);
+            // The shortest decimal that reads back as the same number, in
+            // the form the arguments take (no exponent: 30, 2.5); the
+            // program never changes the C library's locale, so the point is
+            // a point.
+            char buffer[400];
+            for (int digits = 0; digits <= 17; ++digits) {
+                std::snprintf(buffer, sizeof buffer, "%.*f", digits, result.seconds);
+                if (std::strtod(buffer, nullptr) == result.seconds) break;
+            }
             out = std::string(buffer) + "\n";
             break;
         }
