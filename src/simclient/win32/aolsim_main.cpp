@@ -22,6 +22,11 @@
 
 namespace {
 
+// The longest hang or delay a command may ask for (a day): more, or a value
+// that is not a number, is refused rather than turned into a wait of no
+// defined length.
+constexpr double kLongestSeconds = 86400;
+
 using aol::Ansi;
 using aol::simclient::Client;
 using aol::simclient::Fixture;
@@ -145,7 +150,7 @@ bool RunCommand(const std::string& command) {
     }
     if (verb == "hang") {
         double seconds = std::strtod(rest.c_str(), nullptr);
-        if (!(seconds > 0)) return false;
+        if (!(seconds > 0) || seconds > kLongestSeconds) return false;
         // Not here: the sender waits for this answer. The client's loop
         // stops for the time (the log's "hang <ms>" as it stops).
         client.Hang(seconds);
@@ -154,7 +159,7 @@ bool RunCommand(const std::string& command) {
     if (verb == "message-delay") {
         char* end = nullptr;
         double seconds = std::strtod(rest.c_str(), &end);
-        if (end == rest.c_str() || !(seconds >= 0)) return false;
+        if (end == rest.c_str() || !(seconds >= 0) || seconds > kLongestSeconds) return false;
         client.SetMessageDelay(seconds);
         return true;
     }
