@@ -291,7 +291,12 @@ TEST_F(MenusLookupsProcessTest, ProfileCheckTakesItsOwnProfileNotTheOneTheMember
         EXPECT_EQ(ProfileCheck(u"Bob"), u"Bob's profile");
         member.Join();
         EXPECT_EQ(member.text, "Bob's profile");
-        EXPECT_EQ(ClientWindow(u"Member Profile"), ann) << "only its own profile is closed";
+        // Its own profile window goes by a posted WM_CLOSE, which the client
+        // may take a moment to handle; Ann's stays.
+        EXPECT_EQ(WaitForWindow([&] { return ClientWindow(u"Member Profile") == ann ? ann : 0; },
+                                5.0),
+                  ann)
+            << "only its own profile is closed";
     }
     CloseWindow(ann);
     EXPECT_TRUE(Gone(u"Member Profile"));
