@@ -42,19 +42,6 @@ Hwnd FindToolbarIcon(std::int32_t iconNumber) {
     return FindNthChild(toolbar, cls::kIcon, iconNumber);
 }
 
-Hwnd FindClientPopupMenu(Hwnd frame) {
-    std::uint32_t client = 0;
-    plat::WindowThreadProcess(frame, &client);
-    if (client == 0) return 0;
-    for (Hwnd menu = plat::FindTopWindowAfter(0, cls::kPopupMenu, nullptr); menu != 0;
-         menu = plat::FindTopWindowAfter(menu, cls::kPopupMenu, nullptr)) {
-        std::uint32_t owner = 0;
-        plat::WindowThreadProcess(menu, &owner);
-        if (owner == client && plat::IsShown(menu)) return menu;
-    }
-    return 0;
-}
-
 bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& keys) {
     const Hwnd icon = FindToolbarIcon(iconNumber);
     // No such icon (no client, or a number the toolbar does not have): no

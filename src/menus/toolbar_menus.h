@@ -14,11 +14,6 @@ namespace aol {
 // "_AOL_Toolbar" of the frame), or 0 when the toolbar has fewer icons.
 Hwnd FindToolbarIcon(std::int32_t iconNumber);
 
-// The first visible top-level pop-up menu ("#32768") of the process that owns
-// the frame, or 0. A menu of any other program never counts; a menu the
-// member has open in the client does.
-Hwnd FindClientPopupMenu(Hwnd frame);
-
 // Clicks toolbar icon iconNumber (posted) with the cursor parked at the
 // screen's width and height, waits for the client's pop-up menu to show, and
 // posts to it a key-down and key-up of every key (virtual-key codes) in

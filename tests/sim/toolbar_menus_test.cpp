@@ -380,7 +380,7 @@ TEST_F(ToolbarMenus, AHiddenMenuWindowOfTheClientDoesNotCount) {
     const Hwnd hidden = desk->CreateWindow(aol->Pid(), "#32768", "", 0);
     desk->SetVisible(hidden, false);
     EXPECT_FALSE(ToolbarMenuPick(1, {kDown}));
-    EXPECT_EQ(FindClientPopupMenu(FindFrame()), 0u);
+    EXPECT_TRUE(ClientPopupMenus().empty());
 }
 
 TEST_F(ToolbarMenus, TheWaitLetsNoneOfTheProgramsMessagesRun) {

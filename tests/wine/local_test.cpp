@@ -32,6 +32,17 @@ std::string TempFolder() {
 }
 
 // A wave file of silence: 8-bit mono PCM at 8000 samples a second.
+// The bytes as the file's whole content; false when it could not be written.
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+    return written == bytes.size();
+}
+
 void WriteSilence(const std::string& path, int seconds) {
     const std::uint32_t samples = 8000u * static_cast<std::uint32_t>(seconds);
     std::string bytes = "RIFF";
@@ -54,13 +65,7 @@ void WriteSilence(const std::string& path, int seconds) {
     bytes += "data";
     put32(samples);
     bytes.append(samples, static_cast<char>(0x80));
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
-    ASSERT_EQ(written, bytes.size());
+    ASSERT_TRUE(WriteWholeFile(path, bytes));
 }
 
 struct WindowCount {
@@ -207,15 +212,7 @@ TEST(LocalLoad, TheWindowAnswersWhileALongFileLoads) {
     std::string bytes;
     constexpr int kItems = 40000;
     for (int i = 0; i < kItems; ++i) bytes += "member " + std::to_string(i) + "\r\n";
-    {
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        DWORD written = 0;
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-        CloseHandle(file);
-        ASSERT_EQ(written, bytes.size());
-    }
+    ASSERT_TRUE(WriteWholeFile(path, bytes));
     HWND holder = CreateWindowExA(0, "STATIC", "load test", WS_OVERLAPPED, 0, 0, 200, 200,
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     HWND list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VSCROLL, 0, 0, 150, 150, holder,
