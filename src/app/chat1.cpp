@@ -166,15 +166,21 @@ std::vector<Text> NewLines(const Ansi& fresh, NewTextStart start, bool* headUnkn
 
 void Chat1::SendChatLine(const Text& text) {
     out_.push_back(text);
-    // Said at once when nothing else is on its way and the client is not
-    // being backed off from; within a look's raising, in what is left of
-    // the look's budget.
-    if (!inTick_ && out_.size() == 1 && !(backOff_ > 0 && plat::MonotonicSeconds() < nextLookAt_) &&
+    // Said at once when nothing else is on its way and the client answered
+    // its last message quickly (and is not being backed off from); within a
+    // look's raising, in what is left of the look's budget. Else the next
+    // tick says it: a slow client holds up the ticks, never a handler too.
+    if (!inTick_ && !held_ && !slowClient_ && out_.size() == 1 && !(backOff_ > 0 && plat::MonotonicSeconds() < nextLookAt_) &&
         !(baselinePending_ && lastUnanswered_)) {
         InTick inTick(inTick_);
         const double began = lookBegan_ >= 0 ? lookBegan_ : plat::MonotonicSeconds();
         Backed(Say(began, chat1::kLookBudget));
     }
+    RunTimer();
+}
+
+void Chat1::Hold() {
+    held_ = true;
     RunTimer();
 }
 
@@ -213,7 +219,10 @@ Chat1::Outcome Chat1::SayWaiting(double began, double budget) {
             }
             // A text the client did not take is given again: it is the whole
             // box either way.
-            if (!plat::SendSetText(entry, out_.front(), SendWait())) return Outcome::Unanswered;
+            const double asked = plat::MonotonicSeconds();
+            const bool taken = plat::SendSetText(entry, out_.front(), SendWait());
+            NoteAnswerTime(asked);
+            if (!taken) return Outcome::Unanswered;
             saying_.textTaken = true;
             saying_.entry = entry;
             continue;
@@ -223,15 +232,17 @@ Chat1::Outcome Chat1::SayWaiting(double began, double budget) {
         saying_ = Saying();
         out_.pop_front();
         std::intptr_t result = 0;
-        if (!plat::SendToWindow(entry, msg::WM_CHAR, msg::VK_RETURN, 0, &result, SendWait()) &&
-            !Gone(entry))
-            return Outcome::Unanswered;
+        const double asked = plat::MonotonicSeconds();
+        const bool answered =
+            plat::SendToWindow(entry, msg::WM_CHAR, msg::VK_RETURN, 0, &result, SendWait());
+        NoteAnswerTime(asked);
+        if (!answered && !Gone(entry)) return Outcome::Unanswered;
     }
     return Outcome::Answered;
 }
 
 void Chat1::RunTimer() {
-    const bool want = scanning_ || !out_.empty();
+    const bool want = !held_ && (scanning_ || !out_.empty());
     if (want == timerRuns_) return;
     timerRuns_ = want;
     if (timer_) timer_(want);
@@ -278,7 +289,7 @@ void Chat1::StopScanning() {
 }
 
 void Chat1::Look() {
-    if (inTick_) return;
+    if (inTick_ || held_) return;
     if (!scanning_ && out_.empty()) {
         RunTimer();
         return;
@@ -286,6 +297,7 @@ void Chat1::Look() {
     if (backOff_ > 0 && plat::MonotonicSeconds() < nextLookAt_) return;
     if (scanning_) ++looksMade_;
     Outcome outcome;
+    lookBegan_ = plat::MonotonicSeconds();
     {
         InTick inTick(inTick_);
         outcome = Tick();
@@ -321,7 +333,6 @@ void Chat1::Raise() {
 
 Chat1::Outcome Chat1::Tick() {
     const double began = plat::MonotonicSeconds();
-    lookBegan_ = began;
     // A client slower than the seam's short retry, once silent, is still
     // read by the next look: the looks bound their own sends and back off.
     // While no baseline is held (no back-off, a probe every tick) such a
@@ -343,6 +354,8 @@ Chat1::Outcome Chat1::Tick() {
     if (!out_.empty() && !(baselinePending_ && lastUnanswered_)) {
         const Outcome said = Say(began, chat1::kLookBudget);
         if (said != Outcome::Answered || !scanning_) return said;
+        // The look waits for the next tick once the saying used the budget.
+        if (plat::MonotonicSeconds() - began >= chat1::kLookBudget) return Outcome::Cut;
     }
     if (!scanning_) return Outcome::Answered;
     lookDone_ = false;
@@ -413,6 +426,17 @@ bool Chat1::BeginReading() {
 }
 
 Chat1::Step Chat1::StepReading(bool probe) {
+    const double asked = plat::MonotonicSeconds();
+    const Step step = StepReadingOnce(probe);
+    if (!probe) NoteAnswerTime(asked);
+    return step;
+}
+
+void Chat1::NoteAnswerTime(double askedAt) {
+    slowClient_ = plat::MonotonicSeconds() - askedAt >= chat1::kQuickAnswer;
+}
+
+Chat1::Step Chat1::StepReadingOnce(bool probe) {
     Reading& r = reading_;
     const double wait = probe ? plat::answers::kProbeWait : SendWait();
     switch (r.stage) {

@@ -89,8 +89,9 @@
 //     message to a client that left one unanswered waits kSendWait too
 //     (while no baseline is held, once every kMostBackOff).
 //
-// Saying lines. SendChatLine queues the line and says it at once when it
-// can: the room's entry box is given the text, then Enter, each message
+// Saying lines. SendChatLine queues the line and says it at once when the
+// client answered its last message within kQuickAnswer (the next tick says
+// it otherwise): the room's entry box is given the text, then Enter, each message
 // waiting at most kSendWait, and none started once kLookBudget has passed
 // since the tick (or the call) began, so saying a line holds the window no
 // longer than a look does. What could not be said yet is said by the scan
@@ -99,7 +100,7 @@
 // is never sent again, since a client that answers it late still takes it.
 // A client that does not answer makes the sends back off with the looks.
 // Flush says what waits within the time budget in force (the window's
-// closing uses it before its own lines).
+// closing holds the looks and flushes before its own lines).
 #pragma once
 
 #include <cstdint>
@@ -126,6 +127,9 @@ constexpr double kScanInterval = 0.1;
 constexpr double kLookBudget = 0.3;
 // The longest one message of a look waits for the client's answer.
 constexpr double kSendWait = 0.6;
+// A client that answers a message within this is quick: a line is said at
+// once, not at the next tick.
+constexpr double kQuickAnswer = 0.05;
 // The waits between looks after a look the client did not answer.
 constexpr double kFirstBackOff = 1.0;
 constexpr double kMostBackOff = 5.0;
@@ -181,6 +185,9 @@ public:
     // Says every line waiting, within the time budget in force (what the
     // client does not take in it stays queued).
     void Flush();
+    // No more looks or ticks (the window is closing and says its last lines
+    // itself): SendChatLine only queues, Flush still says what waits.
+    void Hold();
 
     bool Scanning() const { return scanning_; }
 
@@ -250,6 +257,9 @@ private:
     // One message of the reading; probe: the first message asked with a
     // probe's wait.
     Step StepReading(bool probe);
+    Step StepReadingOnce(bool probe);
+    // Notes how long the client took to answer a message asked at askedAt.
+    void NoteAnswerTime(double askedAt);
     void TakeIn(const Ansi& raw);
     // Whether a line of the speaker that may begin inside a longer line is
     // a whole line: the speaker is in the room's list now and no other
@@ -265,6 +275,8 @@ private:
     ScanTimer timer_;
     bool scanning_ = false;
     bool timerRuns_ = false;
+    bool held_ = false;
+    bool slowClient_ = false;     // the last message took kQuickAnswer or more
     std::map<Hwnd, Seen> seen_;   // every view read, by handle
     Hwnd watched_ = 0;            // the view the last look found
     Hwnd watchedRoom_ = 0;        // ... and its room

@@ -334,6 +334,11 @@ public:
     // seconds pass; returns whether it held.
     bool RunUntil(const std::function<bool()>& condition, double limit);
     int Passes() const;  // number of DoEvents passes so far
+    // The longest the program's posted messages (a person's input) waited
+    // for their turn since the last reset: the stretch between two passes
+    // that ran them.
+    double LongestWithoutProgramTurn() const;
+    void ResetProgramTurns();
 
     void PostQuit(int code);
     bool QuitPosted() const;

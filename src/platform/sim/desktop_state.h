@@ -173,6 +173,10 @@ struct Desktop::Impl {
     std::map<int, Timer> timers;
     int nextTimer = 1;
     int passes = 0;
+    // When the program's posted messages were last run, and the longest
+    // stretch without such a turn since the last reset.
+    double lastProgramTurn = 0;
+    double longestWithoutTurn = 0;
     bool quitPosted = false;
     int quitCode = 0;
 
