@@ -190,6 +190,10 @@ void Form1::Chat1Event(int event, const std::vector<Text>& args) {
 
 void Form1::Chat1LineScanned(const Text& speaker, const Text& line) {
     if (gone_) return;
+    // The pattern begins with a full stop, which matches only itself: a line
+    // that begins otherwise is not addressed, and the client's windows need
+    // not be walked for the name (most lines of a busy room).
+    if (line.empty() || line[0] != u'.') return;
     if (!MatchPattern(LowerCase(line), AddressedPattern(GetScreenName()))) return;
     SendLine(RecordedLine(speaker));
 
