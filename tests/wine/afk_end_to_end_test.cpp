@@ -479,6 +479,44 @@ TEST_F(AfkEndToEnd, ASlowClientIsReadAndEveryLineAnsweredOnce) {
     DeleteFileA(log.c_str());
 }
 
+// A client 60 ms late on every message: the lines of "afk on" come within a
+// few seconds, each minute's reason line right after its away line, and the
+// closing says every unload line. (A pause that let messages run never
+// ended while a scan tick was always pending.)
+TEST_F(AfkEndToEnd, AClientLateOnEveryMessageIsToldEveryLineOnTime) {
+    const std::string log = simclient::FreshLogPath("afk_e2e_late");
+    StartClient(log);
+    StartAfk("3200");
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    ASSERT_TRUE(simclient::SendControl(aol_, "message-delay 0.06"));
+    const double pressed = plat::MonotonicSeconds();
+    Press("afk on");
+    ASSERT_TRUE(SaidFrom(log, 3, Hexes({kOn1, kOn2, kOn3}), 15));
+    const double onTook = plat::MonotonicSeconds() - pressed;
+    EXPECT_LT(onTook, 6.0);  // wide: the machine is shared
+    // Two minute notices: each reason line comes right after its away line.
+    double longestGap = 0;
+    for (int minute = 1; minute <= 2; ++minute) {
+        const std::size_t at = 6 + 2 * static_cast<std::size_t>(minute - 1);
+        ASSERT_TRUE(SaidFrom(log, at, Hexes({Minute1(FromAnsi(std::to_string(minute)))}), 10));
+        const double awaySaid = plat::MonotonicSeconds();
+        ASSERT_TRUE(SaidFrom(log, at, Hexes({Minute1(FromAnsi(std::to_string(minute))), kMinute2}), 10));
+        longestGap = std::max(longestGap, plat::MonotonicSeconds() - awaySaid);
+    }
+    EXPECT_LT(longestGap, 3.0);
+    const std::size_t before = SaidLines(log).size();
+    const double closed = plat::MonotonicSeconds();
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(Eventually([&] { return !afk_.Running(); }, 15));
+    const double closeTook = plat::MonotonicSeconds() - closed;
+    EXPECT_LT(closeTook, 8.0);
+    EXPECT_TRUE(SaidFrom(log, before, Hexes({kUnload1, kBanner2, kUnload3}), 3));
+    std::printf("[ figures  ] client 60 ms late: afk on's lines in %.2f s, a reason line at most %.2f s "
+                "after its away line, closed in %.2f s\n",
+                onTook, longestGap, closeTook);
+    DeleteFileA(log.c_str());
+}
+
 TEST_F(AfkEndToEnd, TabMovesBetweenTheWindowsControls) {
     const std::string log = simclient::FreshLogPath("afk_e2e_tab");
     StartClient(log);
