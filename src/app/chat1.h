@@ -6,8 +6,10 @@
 // Scanning runs on a timer of the program (no thread): every tick goes on
 // with one look at the conversation view of the front chat room. A look that
 // finds the view as it was costs two small messages (its length and its
-// first characters), whatever the view's size; a view that changed is read
-// whole (one more message, with room to spare).
+// first characters), whatever the view's size; a view of another length is
+// read whole right after its length (two messages in all, the second with a
+// little room to spare), one of the same length but another beginning after
+// both. Only the new text is converted and cut into lines.
 //
 // A slow client. Every message of a look waits at most kSendWait for the
 // client's answer (and never past ClientWaitLimit). A tick starts no further
