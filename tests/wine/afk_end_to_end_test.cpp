@@ -5,7 +5,8 @@
 // unload lines, the client going away and coming back while the member is
 // away, the client hanging (the window keeps answering and closes in time,
 // and scanning resumes after), Tab between the controls, the session ending,
-// and the manifest that marks the programs DPI-aware.
+// and the manifest that marks the programs DPI-aware. The client's chat view
+// is in the tests' view form (common/test_view_form.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "wine/child_process.h"
 
 #if defined(AOL_SIMCLIENT_EXE) && defined(AOL_AFK_EXE)
+#include "common/test_view_form.h"
 #include "simclient/client.h"
 #include "simclient/control.h"
 #endif
@@ -105,7 +107,8 @@ protected:
 
     void StartClient(const std::string& log) {
         aol_ = simclient::StartAolSim(WindowsPath(AOL_SIMCLIENT_EXE),
-                                      "--fixture demo --log \"" + log + "\"");
+                                      "--fixture demo --log \"" + log + "\" " +
+                                          testsupport::TestViewFormArgument());
         ASSERT_TRUE(aol_.running()) << "aolsim.exe did not start";
     }
 

@@ -23,6 +23,7 @@
 #include "platform/codepage.h"
 #include "simclient/client.h"
 #include "simclient/control.h"
+#include "simclient/fixtures.h"
 #include "wine/linux_process.h"
 
 namespace aol::busyroom {
@@ -47,6 +48,7 @@ struct WineRun {
     double modeEvery = 60;
     double sampleEvery = 10;
     unsigned timerMs = 10000;  // afk.exe's minute timer
+    simclient::ViewForm viewForm = simclient::ViewForm::CrLfBetween;  // the chat view's form
     std::function<void(const WineSample&)> onSample;
 };
 
@@ -152,7 +154,8 @@ inline WineResult RunWineBusyRoom(const WineRun& run) {
     WineResult result;
     const std::string log = simclient::FreshLogPath("busy_room");
     simclient::AolSimProcess aol = simclient::StartAolSim(
-        run.aolsimExe, "--fixture demo --history 1000000 --log \"" + log + "\"");
+        run.aolsimExe, "--fixture demo --history 1000000 --log \"" + log + "\" --view-form " +
+                           simclient::ViewFormName(run.viewForm));
     if (!aol.running()) {
         result.failure = "aolsim.exe did not start";
         return result;
