@@ -7,7 +7,8 @@
 // and scanning resumes after), Tab between the controls, the session ending,
 // the window as a person uses it (typing at once after start, pasting, a
 // second start, the focus after minimizing and restoring), and the manifest
-// that marks the programs DPI-aware.
+// that marks the programs DPI-aware. The client's chat view is in the tests'
+// view form (common/test_view_form.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "wine/child_process.h"
 
 #if defined(AOL_SIMCLIENT_EXE) && defined(AOL_AFK_EXE)
+#include "common/test_view_form.h"
 #include "simclient/client.h"
 #include "simclient/control.h"
 #endif
@@ -107,7 +109,8 @@ protected:
 
     void StartClient(const std::string& log) {
         aol_ = simclient::StartAolSim(WindowsPath(AOL_SIMCLIENT_EXE),
-                                      "--fixture demo --log \"" + log + "\"");
+                                      "--fixture demo --log \"" + log + "\" " +
+                                          testsupport::TestViewFormArgument());
         ASSERT_TRUE(aol_.running()) << "aolsim.exe did not start";
     }
 
