@@ -554,10 +554,11 @@ bool Chat1::WholeFirstLine(Hwnd room, const Text& speaker) {
 
 Hwnd Chat1::FindView(Hwnd* room) {
     // Finding the room walks the client's windows, which costs more than the
-    // look itself; between full lookups the view found last is used while
-    // it is shown. A room that replaces it is found at once (the old view is
-    // gone), one brought in front of it within kLookupEvery looks.
-    if (watched_ != 0 && ++looksSinceLookup_ < chat1::kLookupEvery && plat::IsShown(watched_)) {
+    // look itself; between full lookups the view found last is used. A room
+    // that replaces it is found at once (the old view is gone, its message
+    // goes unanswered), one brought in front of it or shown in its place
+    // within kLookupEvery looks.
+    if (watched_ != 0 && ++looksSinceLookup_ < chat1::kLookupEvery) {
         *room = watchedRoom_;
         return watched_;
     }
