@@ -74,16 +74,19 @@ void SetText(Hwnd control, const Text& text) {
     if (control != 0) plat::SendSetText(control, text, ClientWaitLimit());
 }
 
+// The change is left to the window's thread when that is another one
+// (SWP_ASYNCWINDOWPOS), so a window of a hung process cannot hold the
+// caller; the program's own windows change at once.
 void StayOnTop(Hwnd window) {
     if (window != 0)
         plat::PlaceWindow(window, msg::HWND_TOPMOST, 0, 0, 0, 0,
-                           msg::SWP_NOSIZE | msg::SWP_NOMOVE);
+                           msg::SWP_NOSIZE | msg::SWP_NOMOVE | msg::SWP_ASYNCWINDOWPOS);
 }
 
 void NotOnTop(Hwnd window) {
     if (window != 0)
         plat::PlaceWindow(window, msg::HWND_NOTOPMOST, 0, 0, 0, 0,
-                           msg::SWP_NOSIZE | msg::SWP_NOMOVE);
+                           msg::SWP_NOSIZE | msg::SWP_NOMOVE | msg::SWP_ASYNCWINDOWPOS);
 }
 
 }  // namespace aol

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "client/settings.h"
+#include "client/wait.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 
@@ -35,8 +37,27 @@ void SetEdge(Hwnd window, bool vertical, float twips) {
     if (!plat::WindowArea(window, &area)) return;
     const double perPixel = plat::TwipsPerPixel(vertical);
     const int pixels = static_cast<int>(std::lround(twips / perPixel));
+    // Another thread's window is moved when its thread gets to it, so a hung
+    // owner cannot hold the slide; the program's own window moves at once.
     plat::PlaceWindow(window, 0, vertical ? area.left : pixels, vertical ? pixels : area.top,
-                      0, 0, msg::SWP_NOSIZE | msg::SWP_NOZORDER | msg::SWP_NOACTIVATE);
+                      0, 0,
+                      msg::SWP_NOSIZE | msg::SWP_NOZORDER | msg::SWP_NOACTIVATE |
+                          msg::SWP_ASYNCWINDOWPOS);
+}
+
+// The window's place after a pass: for the program's own window at once;
+// another thread's window is looked at again until its edge has left
+// `from` or the deadline has passed (then the edge reads as not moved, and
+// the slide ends). False when the window is gone.
+bool ReadAfterMove(Hwnd window, bool vertical, float from, double deadline, Twips* after) {
+    for (;;) {
+        if (!ReadTwips(window, after)) return false;
+        if (plat::WindowOfThisThread(window)) return true;
+        const float edge = vertical ? after->top : after->left;
+        const double left = deadline - plat::MonotonicSeconds();
+        if (edge != from || left <= 0) return true;
+        IdleBriefly(left);
+    }
 }
 
 bool Ended(Direction direction, const Twips& at) {
@@ -57,6 +78,9 @@ void Slide(Hwnd window, Direction direction) {
     // Whether b lies further along the slide than a.
     auto further = [step](float a, float b) { return step > 0 ? b > a : b < a; };
 
+    // The slide's waits for another thread's window, all passes together,
+    // end within the wait limit.
+    const double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
     bool first = true;
     float lastEnd = 0;
     for (;;) {
@@ -66,7 +90,7 @@ void Slide(Hwnd window, Direction direction) {
         const float start = vertical ? before.top : before.left;
         SetEdge(window, vertical, std::floor(start) + step);
         Twips after;
-        if (!ReadTwips(window, &after)) return;
+        if (!ReadAfterMove(window, vertical, start, deadline, &after)) return;
         if (Ended(direction, after)) return;
         const float end = vertical ? after.top : after.left;
         if (!further(start, end) || (!first && !further(lastEnd, end))) return;

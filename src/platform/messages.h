@@ -59,6 +59,7 @@ constexpr unsigned SWP_NOSIZE = 0x0001;
 constexpr unsigned SWP_NOMOVE = 0x0002;
 constexpr unsigned SWP_NOZORDER = 0x0004;
 constexpr unsigned SWP_NOACTIVATE = 0x0010;
+constexpr unsigned SWP_ASYNCWINDOWPOS = 0x4000;
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOWMINIMIZED = 2;

@@ -33,7 +33,7 @@ bool SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                      LRESULT* result, double timeoutSeconds, bool wide) {
     *result = 0;
     wide = wide || SendsWide(message);
-    if (window == nullptr || !::IsWindow(window)) return false;
+    if (!win32::IsOneWindow(win32::FromHwnd(window))) return false;
     const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
     if (thread == ::GetCurrentThreadId()) {
         *result = wide ? ::SendMessageW(window, message, wParam, lParam)
@@ -142,9 +142,10 @@ bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds) {
 
 bool PostToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam) {
-    // Windows delivers a message posted to window 0 to the calling thread;
-    // the seam posts nothing then.
-    if (window == 0) return false;
+    // Windows delivers a message posted to window 0 to the calling thread,
+    // and one posted to the broadcast handle to every top-level window; the
+    // seam posts only to one window that exists.
+    if (!win32::IsOneWindow(window)) return false;
     return ::PostMessageA(ToHwnd(window), message, static_cast<WPARAM>(wParam),
                           static_cast<LPARAM>(lParam)) != FALSE;
 }
