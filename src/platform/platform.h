@@ -77,8 +77,15 @@ struct TextReply {
 TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                       std::size_t bufferUnits, bool wide, double timeoutSeconds);
 
+// Whether the window's procedure works in UTF-16 (a window made with the
+// wide calls): its texts are read wide, so that no character it holds is
+// narrowed by the window manager, which would give a look-alike ("8" for
+// the infinity sign) for one the code page lacks.
+bool IsUnicodeWindow(Hwnd window);
+
 // The system's ANSI code page (not always Windows-1252): the window
-// manager's conversion of a window's bytes to UTF-16, and back.
+// manager's conversion of a window's bytes to UTF-16, and back. A character
+// the code page lacks becomes "?", never a look-alike.
 Ansi WideToSystemAnsi(const Text& wide);
 Text SystemAnsiToWide(const Ansi& bytes);
 

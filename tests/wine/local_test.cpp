@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -249,6 +250,66 @@ TEST(LocalLoad, TheWindowAnswersWhileALongFileLoads) {
     DeleteFileA(path.c_str());
 }
 
+// A caller's own controls made with the wide calls hold characters the ANSI
+// code page lacks: each is saved as "?", as documented, never as the
+// window manager's look-alike ("8" for the infinity sign, "O" for Omega).
+TEST(LocalUnicodeControls, CharactersTheCodePageLacksAreSavedAsQuestionMarks) {
+    HWND list = CreateWindowExW(0, L"LISTBOX", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    HWND box = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | ES_MULTILINE, 0, 0, 100, 100, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(list != nullptr && box != nullptr);
+    ASSERT_TRUE(IsWindowUnicode(list) && IsWindowUnicode(box));
+    // Fixed items, then seeded random ones of characters from all over the
+    // first 65,536 (no surrogate, and none that a list file would quote).
+    std::vector<Text> items = {u"\u221E \u03A9 \u0100", u"\u00E9\u2022\u20AC\u0153",
+                               u"\u0101\u2260\u00BD\u4E2D"};
+    std::mt19937 engine(27u);
+    for (int i = 0; i < 300; ++i) {
+        Text item;
+        while (item.size() < 8) {
+            const auto c = static_cast<char16_t>(0x21 + engine() % (0xFFFE - 0x21));
+            if ((c >= 0xD800 && c < 0xE000) || c == u',' || c == u'"') continue;
+            item.push_back(c);
+        }
+        items.push_back(item);
+    }
+    Ansi expected;
+    for (const Text& item : items) {
+        const std::wstring wide(item.begin(), item.end());
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+        expected += ToAnsi(item) + "\r\n";
+    }
+    const std::string folder = TempFolder();
+    const std::string listFile = folder + "aol unicode list " + std::to_string(GetCurrentProcessId());
+    const std::string boxFile = folder + "aol unicode box " + std::to_string(GetCurrentProcessId());
+    SaveListBox(FromAnsi(listFile), FromHwnd(list));
+    SetWindowTextW(box, L"\u221E \u03A9 \u0100 \u00E9");
+    SaveTextBox(FromHwnd(box), FromAnsi(boxFile));
+    auto bytesOf = [](const std::string& path) {
+        std::string all;
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        char chunk[4096];
+        DWORD got = 0;
+        while (file != INVALID_HANDLE_VALUE && ReadFile(file, chunk, sizeof chunk, &got, nullptr) &&
+               got > 0)
+            all.append(chunk, got);
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+        return all;
+    };
+    const std::string saved = bytesOf(listFile);
+    EXPECT_EQ(saved.substr(0, 13), "? ? ?\r\n\xE9\x95\x80\x9C\r\n");
+    EXPECT_TRUE(saved == expected) << "the random items saved with \"?\" for what the code "
+                                      "page lacks";
+    EXPECT_EQ(bytesOf(boxFile), "? ? ? \xE9\r\n");
+    EXPECT_EQ(JoinListItems(FromHwnd(list)).substr(0, 7), u"(? ? ?)");
+    DeleteFileA(listFile.c_str());
+    DeleteFileA(boxFile.c_str());
+    DestroyWindow(list);
+    DestroyWindow(box);
+}
+
 #ifdef AOL_DRIVER_EXE
 
 struct DriverRun {
@@ -357,6 +418,19 @@ TEST(LocalDriver, AttributesActOnTheFileNamedAndInjectedIniLinesAreRefused) {
         DeleteFileW(path.c_str());
     }
     RemoveDirectoryW(wideFolder.c_str());
+}
+
+// Through aoldrv.exe: a character beyond U+FFFF stays one character (a
+// pair of -e escapes, high half first) where a text routine moves it, and a
+// bad call's message stays one line whatever its argument holds.
+TEST(LocalDriver, TextsKeepTheirPairsAndBadCallsStayOneLine) {
+    EXPECT_EQ(Driver("ReverseText a\\uD83D\\uDE00b").out, "b\\uD83D\\uDE00a\n");
+    EXPECT_EQ(Driver("MirrorText (\\uD83D\\uDE00").out, "\\uD83D\\uDE00)\n");
+    EXPECT_EQ(Driver("DoubleCharacters \\uD83D\\uDE00").out, "\\uD83D\\uDE00\\uD83D\\uDE00\n");
+    const DriverRun bad = Driver("\"x\ny\"");
+    EXPECT_EQ(bad.status, 2u);
+    EXPECT_EQ(bad.err.find('\n'), bad.err.size() - 1) << bad.err;
+    EXPECT_NE(bad.err.find("\"x\\ny\""), std::string::npos) << bad.err;
 }
 
 #endif

@@ -230,6 +230,7 @@ public:
     // and CB_GETLBTEXT reach it as UTF-16; its built-in behaviour keeps its
     // texts as bytes and widens them with the code page.
     void SetUnicode(Hwnd window, bool unicode);
+    bool Unicode(Hwnd window) const;
     // Wine's way with another process's list: an ANSI LB_GETTEXT or
     // CB_GETLBTEXT to a UTF-16 list of another process gets the list's
     // UTF-16 answer as it is, two bytes a character (default: off, the

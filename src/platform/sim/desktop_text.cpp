@@ -85,6 +85,11 @@ void Desktop::SetUnicode(Hwnd window, bool unicode) {
     if (Impl::Window* w = impl_->Find(window)) w->unicode = unicode;
 }
 
+bool Desktop::Unicode(Hwnd window) const {
+    const Impl::Window* w = impl_->Find(window);
+    return w != nullptr && w->unicode;
+}
+
 void Desktop::SetUtf16ListAnswers(bool on) { impl_->utf16ListAnswers = on; }
 
 int Desktop::BufferOverruns() const { return impl_->overruns; }

@@ -125,6 +125,8 @@ TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     return reply;
 }
 
+bool IsUnicodeWindow(Hwnd window) { return Desk().Unicode(window); }
+
 Ansi WideToSystemAnsi(const Text& wide) { return Desk().WideToSystem(wide); }
 
 Text SystemAnsiToWide(const Ansi& bytes) { return Desk().SystemToWide(bytes); }

@@ -110,14 +110,23 @@ TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     return reply;
 }
 
+bool IsUnicodeWindow(Hwnd window) {
+    return win32::IsOneWindow(window) && ::IsWindowUnicode(ToHwnd(window)) != FALSE;
+}
+
 Ansi WideToSystemAnsi(const Text& wide) {
     if (wide.empty()) return Ansi();
     const auto* in = reinterpret_cast<const wchar_t*>(wide.data());
     const int units = static_cast<int>(wide.size());
-    const int size = ::WideCharToMultiByte(CP_ACP, 0, in, units, nullptr, 0, nullptr, nullptr);
+    // No best fit: a character the code page lacks is "?", as a text sent
+    // to the client has it, not a look-alike such as "8" for the infinity
+    // sign.
+    constexpr DWORD kFlags = WC_NO_BEST_FIT_CHARS;
+    const int size =
+        ::WideCharToMultiByte(CP_ACP, kFlags, in, units, nullptr, 0, nullptr, nullptr);
     if (size <= 0) return Ansi();
     Ansi bytes(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, in, units, &bytes[0], size, nullptr, nullptr);
+    ::WideCharToMultiByte(CP_ACP, kFlags, in, units, &bytes[0], size, nullptr, nullptr);
     return bytes;
 }
 
