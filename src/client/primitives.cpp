@@ -46,6 +46,9 @@ void PauseUntil(std::int32_t seconds, double deadline) {
 
 Text GetCaption(Hwnd window) {
     if (window == 0) return Text();
+    // Another thread of this program would be asked without a limit by the
+    // window manager's caption read: it is asked here, within the limit.
+    if (plat::WindowOfAnotherOwnThread(window)) return GetText(window);
     const int length = plat::CaptionLength(window);
     if (length <= 0) return Text();
     // A caption longer than any text read is read as that long.

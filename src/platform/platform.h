@@ -157,6 +157,11 @@ std::uint32_t WindowThreadProcess(Hwnd window, std::uint32_t* processId);
 // Whether the window exists and belongs to the calling thread (the
 // program's own windows), whose changes are made before a call returns.
 bool WindowOfThisThread(Hwnd window);
+// Whether the window belongs to another thread of the calling process. The
+// window manager reads such a window's caption (GetWindowText) by a message
+// it sends and waits for without a limit; another process's caption it
+// reads without asking that process.
+bool WindowOfAnotherOwnThread(Hwnd window);
 
 // ---- Pop-up menus: finding one and waiting for it -------------------------
 

@@ -8,11 +8,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "client/actions.h"
+#include "client/primitives.h"
+#include "client/settings.h"
 #include "local/list_files.h"
 #include "local/slides.h"
 #include "local/sounds.h"
@@ -248,6 +252,52 @@ TEST(LocalLoad, TheWindowAnswersWhileALongFileLoads) {
     EXPECT_GE(during, 3) << "answers with the list part-filled: " << counts.size();
     DestroyWindow(holder);
     DeleteFileA(path.c_str());
+}
+
+// A window of another thread of the caller's own program, while that thread
+// hangs: reading its caption, showing, hiding and placing it all end within
+// the wait limit (the window manager's own calls would wait out the hang).
+TEST(LocalOwnThreads, AHungThreadsWindowIsAskedWithinTheWaitLimit) {
+    std::atomic<HWND> made{nullptr};
+    std::atomic<bool> hang{false}, stop{false};
+    std::thread other([&] {
+        HWND w = CreateWindowExA(0, "STATIC", "other thread", WS_POPUP, 0, 0, 50, 50, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+        made = w;
+        MSG message;
+        auto pump = [&message] {
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        };
+        while (!hang) {
+            pump();
+            Sleep(5);
+        }
+        Sleep(3000);  // hung: no message is looked at
+        while (!stop) {
+            pump();
+            Sleep(5);
+        }
+        DestroyWindow(w);
+    });
+    while (made == nullptr) Sleep(5);
+    const Hwnd window = FromHwnd(made);
+    EXPECT_EQ(GetCaption(window), u"other thread");
+    SetClientWaitLimit(1.0);
+    hang = true;
+    Sleep(100);
+    const double began = plat::MonotonicSeconds();
+    GetCaption(window);
+    HideWindow(window);
+    UnhideWindow(window);
+    StayOnTop(window);
+    NotOnTop(window);
+    const double took = plat::MonotonicSeconds() - began;
+    std::printf("hung thread of the program, limit 1 s: caption, show, hide, placing %.2f s\n",
+                took);
+    EXPECT_LT(took, 2.0) << "about one limit, well short of the 3-second hang";
+    stop = true;
+    other.join();
+    SetClientWaitLimit(kDefaultClientWaitLimit);
 }
 
 // A caller's own controls made with the wide calls hold characters the ANSI

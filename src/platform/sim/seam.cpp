@@ -201,6 +201,9 @@ bool ShowWindowWithoutWaiting(Hwnd window, int command) {
     return true;
 }
 
+// The program runs on one thread.
+bool WindowOfAnotherOwnThread(Hwnd) { return false; }
+
 bool WindowOfThisThread(Hwnd window) {
     const sim::Desktop& desk = Desk();
     return desk.Exists(window) && desk.Owner(window) == desk.ProgramPid();

@@ -97,6 +97,13 @@ std::uint32_t WindowThreadProcess(Hwnd window, std::uint32_t* processId) {
     return thread;
 }
 
+bool WindowOfAnotherOwnThread(Hwnd window) {
+    if (!win32::IsOneWindow(window)) return false;
+    DWORD process = 0;
+    const DWORD thread = ::GetWindowThreadProcessId(ToHwnd(window), &process);
+    return process == ::GetCurrentProcessId() && thread != ::GetCurrentThreadId();
+}
+
 bool WindowOfThisThread(Hwnd window) {
     if (!win32::IsOneWindow(window)) return false;
     return ::GetWindowThreadProcessId(ToHwnd(window), nullptr) == ::GetCurrentThreadId();
