@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "client/settings.h"
-#include "client/wait.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 
@@ -45,19 +44,19 @@ void SetEdge(Hwnd window, bool vertical, float twips) {
                           msg::SWP_ASYNCWINDOWPOS);
 }
 
-// The window's place after a pass: for the program's own window at once;
-// another thread's window is looked at again until its edge has left
-// `from` or the deadline has passed (then the edge reads as not moved, and
-// the slide ends). False when the window is gone.
-bool ReadAfterMove(Hwnd window, bool vertical, float from, double deadline, Twips* after) {
-    for (;;) {
-        if (!ReadTwips(window, after)) return false;
-        if (plat::WindowOfThisThread(window)) return true;
-        const float edge = vertical ? after->top : after->left;
+// The window's place after a pass. The program's own window has moved
+// already; another thread's window has made the move, or refused it, once
+// it answers a message sent after it (its thread takes them in order),
+// which is waited for until the deadline at the most. A window that did not
+// answer in time reads where it was, and the slide ends. False when the
+// window is gone.
+bool ReadAfterMove(Hwnd window, double deadline, Twips* after) {
+    if (!plat::WindowOfThisThread(window)) {
         const double left = deadline - plat::MonotonicSeconds();
-        if (edge != from || left <= 0) return true;
-        IdleBriefly(left);
+        std::intptr_t answer = 0;
+        if (left > 0) plat::SendToWindow(window, msg::WM_NULL, 0, 0, &answer, left);
     }
+    return ReadTwips(window, after);
 }
 
 bool Ended(Direction direction, const Twips& at) {
@@ -90,7 +89,7 @@ void Slide(Hwnd window, Direction direction) {
         const float start = vertical ? before.top : before.left;
         SetEdge(window, vertical, std::floor(start) + step);
         Twips after;
-        if (!ReadAfterMove(window, vertical, start, deadline, &after)) return;
+        if (!ReadAfterMove(window, deadline, &after)) return;
         if (Ended(direction, after)) return;
         const float end = vertical ? after.top : after.left;
         if (!further(start, end) || (!first && !further(lastEnd, end))) return;

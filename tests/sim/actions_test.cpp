@@ -150,6 +150,16 @@ TEST_F(Actions, AHungClientsWindowIsShownAndPlacedWithoutWaitingForIt) {
     EXPECT_EQ(desk->BlockedPlacements(), 0);
 }
 
+// A client that answers makes each move of a slide before the next pass, so
+// its window slides all the way, as the program's own does.
+TEST_F(Actions, AnAnsweringClientsWindowSlidesAllTheWay) {
+    desk->SetPosition(parent, {10, 10, 200, 100});
+    SlideDown(parent);
+    const double twips = desk->ScreenSettings().twipsPerPixelY;
+    EXPECT_GT(desk->Position(parent).y * twips, 7200.0);
+    EXPECT_LE(desk->Position(parent).y * twips, 7200.0 + 300.0 + twips);
+}
+
 TEST_F(Actions, EveryActionOnWindowZeroDoesNothing) {
     const std::vector<std::function<void()>> actions = {
         [] { ClickIcon(0); }, [] { PressSpace(0); },  [] { CloseWindow(0); },
