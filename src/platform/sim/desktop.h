@@ -224,7 +224,13 @@ public:
     bool SetAnsiCodePage(unsigned codePage);
     unsigned AnsiCodePage() const;
     Text SystemToWide(const Ansi& bytes) const;
-    Ansi WideToSystem(const Text& wide) const;  // "?" where the page lacks one
+    // As the system's WideCharToMultiByte: a character the page lacks
+    // becomes a look-alike where the system has one (a few of them here:
+    // the infinity sign "8", Omega "O", A and a with macron "A" and "a"),
+    // else "?"; without lookAlikes (WC_NO_BEST_FIT_CHARS) always "?". The
+    // window manager narrows a UTF-16 window's answer to an ANSI reader
+    // with look-alikes.
+    Ansi WideToSystem(const Text& wide, bool lookAlikes = true) const;
     // A window whose procedure works in UTF-16 (default: ANSI, as windows of
     // the simulated client are): the text buffers of WM_GETTEXT, LB_GETTEXT
     // and CB_GETLBTEXT reach it as UTF-16; its built-in behaviour keeps its

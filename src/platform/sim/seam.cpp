@@ -127,7 +127,8 @@ TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
 
 bool IsUnicodeWindow(Hwnd window) { return Desk().Unicode(window); }
 
-Ansi WideToSystemAnsi(const Text& wide) { return Desk().WideToSystem(wide); }
+// Without look-alikes, as the Win32 layer asks (WC_NO_BEST_FIT_CHARS).
+Ansi WideToSystemAnsi(const Text& wide) { return Desk().WideToSystem(wide, false); }
 
 Text SystemAnsiToWide(const Ansi& bytes) { return Desk().SystemToWide(bytes); }
 
