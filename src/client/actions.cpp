@@ -20,12 +20,14 @@ void PressSpace(Hwnd window) {
 
 void CloseWindow(Hwnd window) { Post(window, msg::WM_CLOSE, 0, 0); }
 
+// Another thread's window is shown or hidden when its thread gets to it, so
+// a hung client cannot hold the caller; the program's own window at once.
 void UnhideWindow(Hwnd window) {
-    if (window != 0) plat::ShowWindowAs(window, msg::SW_SHOW);
+    if (window != 0) plat::ShowWindowWithoutWaiting(window, msg::SW_SHOW);
 }
 
 void HideWindow(Hwnd window) {
-    if (window != 0) plat::ShowWindowAs(window, msg::SW_HIDE);
+    if (window != 0) plat::ShowWindowWithoutWaiting(window, msg::SW_HIDE);
 }
 
 void DragForm(Hwnd window) {

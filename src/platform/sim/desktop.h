@@ -186,8 +186,19 @@ public:
     bool Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
               std::intptr_t lParam, std::intptr_t* result,
               double timeoutSeconds, bool abortIfHung = false);
+    // Posts a message to the window's process. The broadcast handle (0xFFFF,
+    // or 0xFFFFFFFF) posts it to every top-level window, as the window
+    // manager does.
     bool Post(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
               std::intptr_t lParam);
+    // A placement or show of the window (SetWindowPos, ShowWindow) that
+    // waits for the window's process to handle it, as the window manager
+    // does without a time limit for another process's window: a hung
+    // process keeps the caller blocked until it answers again, here
+    // kUnansweredPlacement simulated seconds. Each such block is counted.
+    static constexpr double kUnansweredPlacement = 60.0;
+    void WaitForPlacement(Hwnd window);
+    int BlockedPlacements() const;
     // Every message sent or posted to a window, in the order handled
     // (posted ones when handled), for tests to inspect.
     struct Delivered {
@@ -215,12 +226,19 @@ public:
     bool SetAnsiCodePage(unsigned codePage);
     unsigned AnsiCodePage() const;
     Text SystemToWide(const Ansi& bytes) const;
-    Ansi WideToSystem(const Text& wide) const;  // "?" where the page lacks one
+    // As the system's WideCharToMultiByte: a character the page lacks
+    // becomes a look-alike where the system has one (a few of them here:
+    // the infinity sign "8", Omega "O", A and a with macron "A" and "a"),
+    // else "?"; without lookAlikes (WC_NO_BEST_FIT_CHARS) always "?". The
+    // window manager narrows a UTF-16 window's answer to an ANSI reader
+    // with look-alikes.
+    Ansi WideToSystem(const Text& wide, bool lookAlikes = true) const;
     // A window whose procedure works in UTF-16 (default: ANSI, as windows of
     // the simulated client are): the text buffers of WM_GETTEXT, LB_GETTEXT
     // and CB_GETLBTEXT reach it as UTF-16; its built-in behaviour keeps its
     // texts as bytes and widens them with the code page.
     void SetUnicode(Hwnd window, bool unicode);
+    bool Unicode(Hwnd window) const;
     // Wine's way with another process's list: an ANSI LB_GETTEXT or
     // CB_GETLBTEXT to a UTF-16 list of another process gets the list's
     // UTF-16 answer as it is, two bytes a character (default: off, the
@@ -368,8 +386,19 @@ public:
     // around a value dropped; a file named without a folder in the Windows
     // folder). ProfileGet gives nothing for a missing file, section or key;
     // ProfileSet is false when the file cannot be written.
+    //
+    // With bufferChars, ProfileGet gives what the system copies into a
+    // buffer of that many characters: at most bufferChars - 1 of them, and
+    // for a value inside quotation marks the system's way: the text after
+    // the opening mark is cut to bufferChars - 1 characters, and its last
+    // character dropped when the buffer would have held that text whole (so
+    // a quoted value that just fills the buffer loses its own last
+    // character, not the closing mark). ProfileSet, as the ANSI routine,
+    // writes a value of 32,767 characters or more as the empty value (its
+    // conversion to UTF-16 cannot hold it).
+    static constexpr std::size_t kProfileLongestValue = 32766;
     std::optional<Ansi> ProfileGet(const Ansi& file, const Ansi& section,
-                                   const Ansi& key) const;
+                                   const Ansi& key, int bufferChars = 0) const;
     bool ProfileSet(const Ansi& file, const Ansi& section, const Ansi& key,
                     const Ansi& value);
 

@@ -141,6 +141,7 @@ struct Desktop::Impl {
     Hwnd nextHandle = detail::kFirstHandle;
     std::map<Hwnd, Window> windows;
     std::vector<Hwnd> topLevel;
+    int blockedPlacements = 0;  // see Desktop::WaitForPlacement
 
     // Processes.
     std::map<Pid, Process> processes;

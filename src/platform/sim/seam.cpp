@@ -125,7 +125,10 @@ TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     return reply;
 }
 
-Ansi WideToSystemAnsi(const Text& wide) { return Desk().WideToSystem(wide); }
+bool IsUnicodeWindow(Hwnd window) { return Desk().Unicode(window); }
+
+// Without look-alikes, as the Win32 layer asks (WC_NO_BEST_FIT_CHARS).
+Ansi WideToSystemAnsi(const Text& wide) { return Desk().WideToSystem(wide, false); }
 
 Text SystemAnsiToWide(const Ansi& bytes) { return Desk().SystemToWide(bytes); }
 
@@ -139,14 +142,16 @@ bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds) {
 
 bool PostToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam) {
-    if (window == 0) return false;
-    return Desk().Post(window, message, wParam, lParam);
+    sim::Desktop& desk = Desk();
+    if (window == 0 || IsBroadcastHandle(window) || !desk.Exists(window)) return false;
+    return desk.Post(window, message, wParam, lParam);
 }
 
 bool PlaceWindow(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
                   int cy, unsigned flags) {
     sim::Desktop& desk = Desk();
     if (!desk.Exists(window)) return false;
+    if ((flags & msg::SWP_ASYNCWINDOWPOS) == 0) desk.WaitForPlacement(window);
     if ((flags & msg::SWP_NOZORDER) == 0) desk.PlaceInZOrder(window, insertAfter);
     if (desk.Minimized(window)) return true;  // the system keeps it parked
     sim::Desktop::Rect rect = desk.Position(window);
@@ -162,10 +167,11 @@ bool PlaceWindow(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
     return true;
 }
 
-// True when the window was visible before, as the window manager answers.
-bool ShowWindowAs(Hwnd window, int command) {
-    sim::Desktop& desk = Desk();
-    if (!desk.Exists(window)) return false;
+namespace {
+
+// The change of ShowWindow, made at once; true when the window was visible
+// before, as the window manager answers.
+bool ShowNow(sim::Desktop& desk, Hwnd window, int command) {
     const bool was = desk.Visible(window);
     desk.SetVisible(window, command != msg::SW_HIDE);
     if (command == msg::SW_MINIMIZE || command == msg::SW_SHOWMINIMIZED ||
@@ -176,6 +182,32 @@ bool ShowWindowAs(Hwnd window, int command) {
         desk.SetMinimized(window, false);
     }
     return was;
+}
+
+}  // namespace
+
+bool ShowWindowAs(Hwnd window, int command) {
+    sim::Desktop& desk = Desk();
+    if (!desk.Exists(window)) return false;
+    desk.WaitForPlacement(window);
+    return ShowNow(desk, window, command);
+}
+
+// The desktop makes the change at once (its other processes have no thread
+// of their own to leave it to); the caller does not wait for the owner.
+bool ShowWindowWithoutWaiting(Hwnd window, int command) {
+    sim::Desktop& desk = Desk();
+    if (!desk.Exists(window)) return false;
+    ShowNow(desk, window, command);
+    return true;
+}
+
+// The program runs on one thread.
+bool WindowOfAnotherOwnThread(Hwnd) { return false; }
+
+bool WindowOfThisThread(Hwnd window) {
+    const sim::Desktop& desk = Desk();
+    return desk.Exists(window) && desk.Owner(window) == desk.ProgramPid();
 }
 
 // Visible only when the window and all its ancestors are.
@@ -245,7 +277,7 @@ Text ReadIniString(const Text& section, const Text& key,
                              const Text& defaultValue, const Text& file,
                              int bufferChars) {
     std::optional<Ansi> value =
-        Desk().ProfileGet(ToAnsi(file), ToAnsi(section), ToAnsi(key));
+        Desk().ProfileGet(ToAnsi(file), ToAnsi(section), ToAnsi(key), bufferChars);
     // As the system does, a default value loses its trailing spaces.
     Ansi fallback = ToAnsi(defaultValue);
     while (!fallback.empty() && fallback.back() == ' ') fallback.pop_back();

@@ -42,6 +42,13 @@ inline ProcessHandle FromHandle(HANDLE process) {
     return reinterpret_cast<ProcessHandle>(process);
 }
 
+// Whether the handle names one window that exists: not 0, not the broadcast
+// handle (which the window manager takes as every top-level window), and
+// one the window manager knows.
+inline bool IsOneWindow(Hwnd window) {
+    return window != 0 && !IsBroadcastHandle(window) && ::IsWindow(ToHwnd(window)) != FALSE;
+}
+
 // Seconds as whole milliseconds for the Windows calls: rounded up, so a wait
 // never ends early, and at least 1 for a positive time.
 inline DWORD ToMilliseconds(double seconds) {
