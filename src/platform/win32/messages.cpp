@@ -36,7 +36,7 @@ bool SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
     // The broadcast handle is no single window; no thread owns a window that
     // is not there (one question to the window manager instead of two: under
     // Wine each is a round trip to its server).
-    if (window == nullptr || win32::IsBroadcastHandle(win32::FromHwnd(window))) return false;
+    if (window == nullptr || IsBroadcastHandle(win32::FromHwnd(window))) return false;
     const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
     if (thread == 0) return false;
     if (thread == ::GetCurrentThreadId()) {
