@@ -6,6 +6,7 @@
 #include "chat/chat_room.h"
 #include "chat/roster.h"
 #include "client/actions.h"
+#include "client/client_lock.h"
 #include "client/keyword.h"
 #include "client/own_windows.h"
 #include "client/primitives.h"
@@ -89,6 +90,9 @@ Text ReadTextWithin(Hwnd control, double seconds) {
 }  // namespace
 
 void SendIM(const Text& recipient, const Text& message) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     if (IsBlankName(recipient)) return;  // no one to send to
     SendWindow opened;
     if (!OpenSendWindow(recipient, kSendIcon, &opened)) return;
@@ -119,6 +123,9 @@ void SendIM(const Text& recipient, const Text& message) {
 }
 
 bool CheckIMs(const Text& screenName) {
+    const ClientLock lock;
+    if (!lock.Held()) return false;
+
     if (IsBlankName(screenName)) return false;  // no one to ask about
     SendWindow opened;
     if (!OpenSendWindow(screenName, kAvailabilityIcon, &opened)) return false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/actions.h"
+#include "client/client_lock.h"
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/wait.h"
@@ -103,6 +104,9 @@ Removal RemoveEntry(const WalkTarget& target, std::int32_t index, const Text& ju
 }
 
 void MatchingWalk(const Text& text, bool removeMatches) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     const Hwnd mailbox = FindMailbox();
     if (mailbox == 0) return;
     const std::int32_t count = MailListCount(FindMailboxList(mailbox, 1));
@@ -312,6 +316,9 @@ void DeleteMailMatching(const Text& text) { MatchingWalk(text, true); }
 void DeleteMailNotMatching(const Text& text) { MatchingWalk(text, false); }
 
 void DeleteDuplicateMail(Hwnd window, bool showProgress) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     const Text caption = GetCaption(window);
     const Hwnd mailbox = FindMailbox();
     if (mailbox == 0) return;
@@ -322,6 +329,9 @@ void DeleteDuplicateMail(Hwnd window, bool showProgress) {
 }
 
 void DeleteDuplicateSavedMail(Hwnd window, bool showProgress) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     const std::int32_t count = MailListCount(FindSavedList(FindSavedMailWindow()));
     if (count < 2) return;
     const Text caption = GetCaption(window);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/actions.h"
+#include "client/client_lock.h"
 #include "client/own_windows.h"
 #include "client/primitives.h"
 #include "client/settings.h"
@@ -85,6 +86,9 @@ Hwnd FindComposeWindow() { return FindClientWindow(LooksLikeCompose); }
 Hwnd FindOpenMail() { return FindClientWindow(LooksLikeOpenMail); }
 
 Hwnd WriteMailWindow(const Text& recipients, const Text& subject, const Text& message) {
+    const ClientLock lock;
+    if (!lock.Held()) return 0;
+
     const Hwnd frame = FindFrame();
     const Hwnd toolbar = FindChild(FindChild(frame, cls::kToolbarHost), cls::kToolbar);
     const Hwnd writeIcon = FindNthChild(toolbar, cls::kIcon, kWriteIcon);
@@ -131,6 +135,9 @@ bool ReadErrorText(Hwnd errorWindow, Text* text) {
 }
 
 void ForwardMail(const Text& recipients, const Text& message, bool dropPrefix) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     // The open mail is the member's, on purpose: it is the one forwarded.
     const Hwnd openMail = FindOpenMail();
     if (openMail == 0) return;
@@ -198,6 +205,9 @@ void ForwardMail(const Text& recipients, const Text& message, bool dropPrefix) {
 }
 
 void CloseMailWindows() {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     const double began = plat::MonotonicSeconds();
     // Each window is asked once (WM_CLOSE) within the call: a client that
     // asks the member whether to keep a mail gets one question, and a window

@@ -2,6 +2,7 @@
 
 #include "client/actions.h"
 #include "client/answered.h"
+#include "client/client_lock.h"
 #include "client/keyword.h"
 #include "client/own_windows.h"
 #include "client/settings.h"
@@ -33,13 +34,19 @@ constexpr unsigned kBoxStyle = 16;
 
 }  // namespace
 
-Text ProfileCheck(const Text& screenName) {
-    if (IsBlankName(screenName)) return Text();  // no name to look up
+namespace {
+
+// The lookup itself, under the client's lock: the profile's text in *text,
+// or *noProfile when the client answered with its box; false when nothing
+// came within the limit.
+bool LookUpProfile(const Text& screenName, Text* text, bool* noProfile) {
+    const ClientLock lock;
+    if (!lock.Held()) return false;
     // Lookup windows, profiles and boxes open before the call are the
     // member's (another member's profile, a name half typed): none is typed
     // into, read or closed; only what the call's own steps bring counts.
     const WindowsBefore lookups([] { return ClientWindowsCaptioned(kLookupCaption); });
-    if (!ToolbarMenuPick(kPeopleIcon, {msg::VK_UP, msg::VK_UP})) return Text();
+    if (!ToolbarMenuPick(kPeopleIcon, {msg::VK_UP, msg::VK_UP})) return false;
 
     Hwnd lookup = 0, nameField = 0, lookupIcon = 0;
     if (!WaitFor([&] {
@@ -50,14 +57,14 @@ Text ProfileCheck(const Text& screenName) {
             });
             return lookup != 0;
         }))
-        return Text();
+        return false;
 
     // A client that did not take the name or the click in time is not waited
     // for again: nothing was looked up.
-    if (!plat::SendSetText(nameField, screenName, ClientWaitLimit())) return Text();
+    if (!plat::SendSetText(nameField, screenName, ClientWaitLimit())) return false;
     const WindowsBefore profiles([] { return ClientWindowsCaptioned(kProfileCaption); });
     const WindowsBefore boxes(ClientMessageBoxes);
-    if (!ClickIconAnswered(lookupIcon)) return Text();
+    if (!ClickIconAnswered(lookupIcon)) return false;
     LetMessagesRun();
 
     Hwnd profile = 0, answerBox = 0;
@@ -73,17 +80,34 @@ Text ProfileCheck(const Text& screenName) {
             answerBox = boxes.FirstNew();
             return profile != 0 || answerBox != 0;
         }))
-        return Text();
+        return false;
     LetMessagesRun();
 
     if (answerBox != 0) {
         PressSpaceAnswered(plat::FindChildWindow(answerBox, 0, cls::kButton, &kOkCaption));
         CloseWindow(lookup);
-        plat::ShowMessageBox(0, kNoProfileMessage, kProfileCheckTitle, kBoxStyle);
-        return kNoProfileResult;
+        *noProfile = true;
+        return true;
     }
     CloseWindow(profile);
     CloseWindow(lookup);
+    *text = profileText;
+    return true;
+}
+
+}  // namespace
+
+Text ProfileCheck(const Text& screenName) {
+    if (IsBlankName(screenName)) return Text();  // no name to look up
+    // The member's box is shown with the client's lock given back: other
+    // programs need not wait for the member to close it.
+    Text profileText;
+    bool noProfile = false;
+    if (!LookUpProfile(screenName, &profileText, &noProfile)) return Text();
+    if (noProfile) {
+        plat::ShowMessageBox(0, kNoProfileMessage, kProfileCheckTitle, kBoxStyle);
+        return kNoProfileResult;
+    }
     plat::ShowMessageBox(0, profileText, kProfileTitle, kBoxStyle);
     return profileText;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "client/client_lock.h"
 #include "client/own_windows.h"
 #include "client/settings.h"
 #include "client/wait.h"
@@ -43,6 +44,9 @@ Hwnd FindToolbarIcon(std::int32_t iconNumber) {
 }
 
 bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& keys) {
+    const ClientLock lock;
+    if (!lock.Held()) return false;
+
     const Hwnd icon = FindToolbarIcon(iconNumber);
     // No such icon (no client, or a number the toolbar does not have): no
     // menu can come, so there is nothing to wait for.

@@ -1,0 +1,78 @@
+#include "client/client_lock.h"
+
+#include <string>
+
+#include "client/wait.h"
+#include "client/window_model.h"
+#include "platform/send_limits.h"
+
+namespace aol {
+namespace {
+
+// This thread's hold: how many ClientLocks hold it now, and the shared lock
+// the outermost one took.
+struct Hold {
+    int depth = 0;
+    plat::LockHandle lock = 0;
+};
+thread_local Hold tlsHold;
+
+// A lock name of the session's own namespace on Windows, where every
+// program of the member's desktop opens it.
+const char kLockPrefix[] = "Local\\aolib client ";
+
+}  // namespace
+
+Text ClientLockName(std::uint32_t clientProcessId) {
+    const std::string name = kLockPrefix + std::to_string(clientProcessId);
+    return Text(name.begin(), name.end());
+}
+
+ClientLock::ClientLock(double maxWaitSeconds) {
+    if (tlsHold.depth > 0) {
+        ++tlsHold.depth;
+        held_ = true;
+        return;
+    }
+    std::uint32_t clientPid = 0;
+    plat::WindowThreadProcess(FindFrame(), &clientPid);
+    if (clientPid == 0) {
+        // No client: nothing to share, and nothing to give back.
+        held_ = true;
+        return;
+    }
+    const plat::LockHandle lock = plat::OpenSharedLock(ClientLockName(clientPid));
+    if (lock == 0) return;
+    const double began = plat::MonotonicSeconds();
+    const double budget = plat::TimeBudgetLeft();
+    double limit = ClientWaitLimit() < budget ? ClientWaitLimit() : budget;
+    if (maxWaitSeconds < limit) limit = maxWaitSeconds;
+    plat::LockTake take = plat::TakeSharedLock(lock, 0);
+    while (take == plat::LockTake::Busy) {
+        const double left = limit - (plat::MonotonicSeconds() - began);
+        if (!(left > 0)) break;
+        LetMessagesRun();
+        // A handler that ran meanwhile and held the lock gave it back; one
+        // still holding it (a message box of its own) is this thread's.
+        take = plat::TakeSharedLock(lock, left < kIdleSleep * 10 ? left : kIdleSleep * 10);
+    }
+    if (take == plat::LockTake::Busy) {
+        plat::CloseSharedLock(lock);
+        return;
+    }
+    held_ = true;
+    outermost_ = true;
+    tookOver_ = take == plat::LockTake::TakenOver;
+    tlsHold.depth = 1;
+    tlsHold.lock = lock;
+}
+
+ClientLock::~ClientLock() {
+    if (!held_ || tlsHold.depth == 0) return;
+    if (--tlsHold.depth > 0 || !outermost_) return;
+    plat::ReleaseSharedLock(tlsHold.lock);
+    plat::CloseSharedLock(tlsHold.lock);
+    tlsHold.lock = 0;
+}
+
+}  // namespace aol
