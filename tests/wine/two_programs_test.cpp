@@ -1,0 +1,209 @@
+// Two aoldrv.exe started together against one aolsim.exe: each call acts on
+// its own request, the two never mixed (the client's lock shared between the
+// processes), and a lock left by a program that was killed holding it is
+// taken over.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/client_lock.h"
+#include "client/own_windows.h"
+#include "client/primitives.h"
+#include "client/settings.h"
+#include "client/wait.h"
+#include "client/window_model.h"
+#include "platform/platform.h"
+#include "platform/win32/win32.h"
+#include "wine/child_process.h"
+
+#if defined(AOL_SIMCLIENT_EXE) && defined(AOL_DRIVER_EXE)
+#include "wine/fresh_aolsim.h"
+#endif
+
+namespace aol {
+namespace {
+
+#if defined(AOL_SIMCLIENT_EXE) && defined(AOL_DRIVER_EXE)
+
+using wine_tests::CountOf;
+using wine_tests::Hex;
+using wine_tests::WindowsPath;
+
+// One aoldrv.exe with its standard output read through a pipe.
+class Driver {
+public:
+    bool Start(const std::string& arguments) {
+        SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+        HANDLE writeEnd = nullptr;
+        if (!CreatePipe(&read_, &writeEnd, &inherit, 0)) return false;
+        SetHandleInformation(read_, HANDLE_FLAG_INHERIT, 0);
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = writeEnd;
+        startup.hStdError = writeEnd;
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        std::string line = "\"" + WindowsPath(AOL_DRIVER_EXE) + "\" " + arguments;
+        const bool started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0,
+                                            nullptr, nullptr, &startup, &info_) != FALSE;
+        CloseHandle(writeEnd);
+        return started;
+    }
+    // Whether it ended within the time; its output and status then.
+    bool Ended(DWORD ms) const { return WaitForSingleObject(info_.hProcess, ms) == WAIT_OBJECT_0; }
+    std::string Output() {
+        std::string out;
+        char buffer[512];
+        DWORD got = 0;
+        while (ReadFile(read_, buffer, sizeof buffer, &got, nullptr) && got > 0)
+            out.append(buffer, got);
+        return out;
+    }
+    DWORD Status() const {
+        DWORD status = 99;
+        GetExitCodeProcess(info_.hProcess, &status);
+        return status;
+    }
+    DWORD Pid() const { return info_.dwProcessId; }
+    void Kill() { TerminateProcess(info_.hProcess, 1); }
+    ~Driver() {
+        if (info_.hProcess) {
+            if (!Ended(0)) Kill();
+            CloseHandle(info_.hThread);
+            CloseHandle(info_.hProcess);
+        }
+        if (read_) CloseHandle(read_);
+    }
+
+private:
+    PROCESS_INFORMATION info_{};
+    HANDLE read_ = nullptr;
+};
+
+// The program's own boxes a driver shows (ProfileCheck's "Profile"): each
+// closed with OK as soon as it is up, so both drivers can end.
+void CloseBoxesOf(const std::vector<DWORD>& pids) {
+    for (DWORD pid : pids)
+        for (HWND box : wine_tests::WindowsOf(pid, "#32770"))
+            PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+struct PairCase {
+    const char* name;
+    std::string a, b;  // the two drivers' arguments
+    // The client's log lines each call must bring exactly once.
+    std::vector<std::string> onceEach;
+    // The start of each driver's output, when it prints a result.
+    std::string outA, outB;
+};
+
+class TwoDrivers : public wine_tests::FreshAolSimTest {
+protected:
+    // A slow client (every message answered 0.1 s late), so the two calls
+    // overlap for most of their steps.
+    void SetUp() override {
+        StartWith("demo", "aolsim_two_drivers");
+        ASSERT_TRUE(Control("message-delay 0.1"));
+    }
+
+    // Starts both drivers at once and waits for both to end.
+    void RunTogether(const PairCase& pair, int round) {
+        SCOPED_TRACE(std::string(pair.name) + ", round " + std::to_string(round));
+        const std::string before = Log();
+        Driver a, b;
+        ASSERT_TRUE(a.Start("-e --wait-limit 10 " + pair.a));
+        ASSERT_TRUE(b.Start("-e --wait-limit 10 " + pair.b));
+        const double until = plat::MonotonicSeconds() + 40.0;
+        while (!(a.Ended(0) && b.Ended(0)) && plat::MonotonicSeconds() < until) {
+            CloseBoxesOf({a.Pid(), b.Pid()});
+            Sleep(20);
+        }
+        ASSERT_TRUE(a.Ended(0) && b.Ended(0)) << "a driver did not end";
+        const std::string outA = a.Output(), outB = b.Output();
+        EXPECT_EQ(a.Status(), 0u) << outA;
+        EXPECT_EQ(b.Status(), 0u) << outB;
+        EXPECT_EQ(outA.compare(0, pair.outA.size(), pair.outA), 0) << outA;
+        EXPECT_EQ(outB.compare(0, pair.outB.size(), pair.outB), 0) << outB;
+        Settle();
+        const std::string during = Log().substr(before.size());
+        for (const std::string& line : pair.onceEach)
+            EXPECT_EQ(CountOf(during, line + "\n"), 1u) << line << "\nin:\n" << during;
+        // Nothing either call opened is left open, and no menu.
+        EXPECT_TRUE(WaitFor([] {
+            return FindClientWindow([](Hwnd w) {
+                       const Text caption = GetCaption(w);
+                       return caption == u"Send Instant Message" || caption == u"Write Mail" ||
+                              caption == u"Get a Member's Profile" || caption == u"Member Profile";
+                   }) == 0 &&
+                   ClientPopupMenus().empty();
+        }));
+    }
+};
+
+TEST_F(TwoDrivers, EachCallActsOnItsOwnRequest) {
+    const std::vector<PairCase> pairs = {
+        {"ChatSend + ChatSend", "ChatSend \"line A\"", "ChatSend \"line B\"",
+         {"said " + Hex("line A"), "said " + Hex("line B")}, "", ""},
+        {"SendIM + SendIM", "SendIM Ann \"to Ann\"", "SendIM Bob \"to Bob\"",
+         {"im-sent " + Hex("Ann") + " " + Hex("to Ann"), "im-sent " + Hex("Bob") + " " + Hex("to Bob")},
+         "", ""},
+        {"WriteMail + WriteMail", "WriteMail Ann \"for Ann\" \"hello Ann\"",
+         "WriteMail Bob \"for Bob\" \"hello Bob\"",
+         {"mail-send " + Hex("Ann\tfor Ann\thello Ann"), "mail-send " + Hex("Bob\tfor Bob\thello Bob")},
+         "", ""},
+        {"ProfileCheck + ProfileCheck", "ProfileCheck Ann", "ProfileCheck Bob",
+         {"profile-lookup " + Hex("Ann"), "profile-lookup " + Hex("Bob")},
+         "Member Name: Ann\\r\\n", "Member Name: Bob Jones\\r\\n"},
+    };
+    for (const PairCase& pair : pairs) {
+        for (int round = 1; round <= 2; ++round) RunTogether(pair, round);
+        // No line said empty: the second text never lands between the
+        // first text and its Enter.
+        EXPECT_EQ(Log().find("said \n"), std::string::npos);
+    }
+}
+
+// A thread that takes the lock and ends holding it, its handle left open:
+// 0 when it took it.
+DWORD WINAPI TakeAndEndHolding(LPVOID name) {
+    const plat::LockHandle lock = plat::OpenSharedLock(*static_cast<const Text*>(name));
+    return plat::TakeSharedLock(lock, 1.0) == plat::LockTake::Taken ? 0 : 1;
+}
+
+// A program killed while it holds the lock leaves it abandoned: the next
+// call takes it over at once instead of waiting out its limit.
+TEST_F(TwoDrivers, ALockLeftByAKilledProgramIsTakenOver) {
+    std::uint32_t clientPid = 0;
+    plat::WindowThreadProcess(FindFrame(), &clientPid);
+    ASSERT_NE(clientPid, 0u);
+    // A thread of this program takes the lock and ends holding it, as a
+    // program killed mid-routine does.
+    const Text name = ClientLockName(clientPid);
+    HANDLE taker = CreateThread(nullptr, 0, TakeAndEndHolding, const_cast<Text*>(&name), 0, nullptr);
+    ASSERT_NE(taker, nullptr);
+    ASSERT_EQ(WaitForSingleObject(taker, 10000), static_cast<DWORD>(WAIT_OBJECT_0));
+    DWORD took = 1;
+    GetExitCodeThread(taker, &took);
+    CloseHandle(taker);
+    ASSERT_EQ(took, 0u);
+
+    Driver driver;
+    const double began = plat::MonotonicSeconds();
+    ASSERT_TRUE(driver.Start("--wait-limit 20 ChatSend \"after the crash\""));
+    ASSERT_TRUE(driver.Ended(30000));
+    EXPECT_EQ(driver.Status(), 0u);
+    EXPECT_LT(plat::MonotonicSeconds() - began, 15.0);
+    EXPECT_TRUE(LogHas("said " + Hex("after the crash")));
+}
+
+#else
+
+TEST(TwoDrivers, NeedsTheSimulatedClientAndTheDriver) {
+    GTEST_SKIP() << "aolsim.exe or aoldrv.exe is not part of this build";
+}
+
+#endif
+
+}  // namespace
+}  // namespace aol
