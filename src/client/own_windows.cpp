@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/keyword.h"
 #include "client/window_model.h"
 #include "platform/platform.h"
 
@@ -123,6 +124,22 @@ std::vector<Hwnd> ClientPopupMenus() {
                                [](Hwnd menu) { return !plat::IsShown(menu); }),
                 menus.end());
     return menus;
+}
+
+// ---- What an answer shows
+
+bool SameScreenName(const Text& a, const Text& b) { return RoomKey(a) == RoomKey(b); }
+
+Text AnswerSubject(const Text& answer) {
+    std::size_t end = answer.find(u" is ");
+    const std::size_t cannot = answer.find(u" cannot ");
+    if (cannot < end) end = cannot;
+    return end == Text::npos ? Text() : answer.substr(0, end);
+}
+
+bool AnswerNamesAnother(const Text& answer, const Text& screenName) {
+    const Text subject = AnswerSubject(answer);
+    return !IsBlankName(subject) && !SameScreenName(subject, screenName);
 }
 
 }  // namespace aol

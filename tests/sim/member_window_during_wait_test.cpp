@@ -1,0 +1,128 @@
+// The member's own window or box that comes while a routine waits for the
+// client's answer (the client slow to open the routine's own): a routine
+// takes a new window as its answer only when it shows the routine's own
+// request, and leaves the member's untouched. Run over each form in which
+// the client may show whom a window is for.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chat/chat_room.h"
+#include "client/own_windows.h"
+#include "client/settings.h"
+#include "client/window_model.h"
+#include "im/send_im.h"
+#include "platform/platform.h"
+#include "platform/sim/desktop.h"
+#include "simclient/sim/inprocess.h"
+
+namespace aol {
+namespace {
+
+using sim::Desktop;
+using Message = simclient::ImWindows::Message;
+using Shown = simclient::ImWindows::RecipientShown;
+
+class MemberWindowDuringWait : public ::testing::TestWithParam<Shown> {
+protected:
+    void SetUp() override {
+        desk = &Desktop::Reset();
+        SetClientWaitLimit(5.0);
+        aol = std::make_unique<simclient::InProcessClient>(simclient::DemoFixture());
+        Ims().SetRecipientShown(GetParam());
+    }
+    void TearDown() override {
+        aol.reset();
+        SetClientWaitLimit(kDefaultClientWaitLimit);
+    }
+    simclient::Client& Client() { return aol->Core(); }
+    simclient::ImWindows& Ims() { return aol->Core().Im(); }
+    Hwnd SendWindowTo(const Ansi& recipient) {
+        for (Hwnd w : Ims().SendWindows())
+            if (Ims().Recipient(w) == recipient) return w;
+        return 0;
+    }
+    std::vector<Hwnd> Boxes() const { return ClientMessageBoxes(); }
+    Hwnd BoxSaying(const Ansi& text) const {
+        for (Hwnd box : Boxes())
+            for (Hwnd c : desk->Children(box))
+                if (desk->WindowText(c) == text) return box;
+        return 0;
+    }
+
+    Desktop* desk = nullptr;
+    std::unique_ptr<simclient::InProcessClient> aol;
+};
+
+// The member opens an IM to Carl while the client is slow to open Ann's.
+TEST_P(MemberWindowDuringWait, SendIMLeavesTheMembersIMWindowAloneAndSendsToItsOwn) {
+    Ims().SetWindowDelay(1.0);
+    Hwnd carls = 0;
+    desk->After(0.5, [&] {
+        Ims().OpenSendWindowAsMember("Carl");
+        carls = SendWindowTo("Carl");
+    });
+    SendIM(u"Ann", u"to Ann");
+    desk->Advance(1.0);
+    EXPECT_EQ(Ims().Sent(), (std::vector<Message>{{"Ann", "to Ann"}}));
+    ASSERT_NE(carls, 0u);
+    EXPECT_TRUE(desk->Exists(carls)) << "the member's window is left open";
+    EXPECT_EQ(desk->WindowText(Ims().MessageField(carls)), "");
+    EXPECT_EQ(SendWindowTo("Ann"), 0u) << "its own window went with the message";
+}
+
+// The client shows the member a box about Carl while CheckIMs waits for the
+// answer about Ann.
+TEST_P(MemberWindowDuringWait, CheckIMsTakesOnlyTheBoxAboutItsOwnMember) {
+    Ims().SetAnswerDelay(1.0);
+    const Ansi carl = "Carl is not currently signed on.";
+    desk->After(0.5, [&] { Client().ShowBox(carl); });
+    desk->ClearLog();
+    EXPECT_TRUE(CheckIMs(u"Ann"));
+    EXPECT_EQ(Client().LinesReceived(),
+              std::vector<Ansi>{"</b>\x8B\xAC\xAD\x9B [Ann] \xAD\x9B ims are on"});
+    desk->Advance(1.0);
+    const Hwnd carlsBox = BoxSaying(carl);
+    ASSERT_NE(carlsBox, 0u) << "the member's box is not pressed";
+    EXPECT_EQ(Boxes(), std::vector<Hwnd>{carlsBox});
+    EXPECT_EQ(SendWindowTo("Ann"), 0u);
+}
+
+// SendIM to a member signed off: its own refusal box is pressed, not the
+// member's box about Carl that came first.
+TEST_P(MemberWindowDuringWait, SendIMPressesOnlyTheBoxAboutItsOwnRecipient) {
+    Ims().SetAnswerDelay(1.0);
+    const Ansi carl = "Carl is online and able to receive Instant Messages.";
+    desk->After(0.5, [&] { Client().ShowBox(carl); });
+    SendIM(u"Cy", u"to Cy");
+    desk->Advance(1.0);
+    const Hwnd carlsBox = BoxSaying(carl);
+    ASSERT_NE(carlsBox, 0u) << "the member's box is not pressed";
+    EXPECT_EQ(Boxes(), std::vector<Hwnd>{carlsBox});
+    EXPECT_EQ(SendWindowTo("Cy"), 0u) << "its own window is closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(RecipientForms, MemberWindowDuringWait,
+                         ::testing::Values(Shown::Label, Shown::Field),
+                         [](const ::testing::TestParamInfo<Shown>& form) {
+                             return form.param == Shown::Label ? std::string("ToLabel")
+                                                               : std::string("NameField");
+                         });
+
+// A window that shows no recipient is taken as the first new one, as
+// before: nothing tells it from the member's. The call still works alone.
+TEST(RecipientShownNowhere, SendIMStillSendsWhenTheWindowShowsNoOne) {
+    Desktop::Reset();
+    SetClientWaitLimit(5.0);
+    simclient::InProcessClient aol(simclient::DemoFixture());
+    aol.Core().Im().SetRecipientShown(Shown::Nowhere);
+    SendIM(u"Ann", u"to Ann");
+    EXPECT_EQ(aol.Core().Im().Sent(), (std::vector<Message>{{"Ann", "to Ann"}}));
+    EXPECT_TRUE(CheckIMs(u"Bob"));
+    SetClientWaitLimit(kDefaultClientWaitLimit);
+}
+
+}  // namespace
+}  // namespace aol
