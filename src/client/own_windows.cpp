@@ -131,9 +131,9 @@ std::vector<Hwnd> ClientPopupMenus() {
 bool SameScreenName(const Text& a, const Text& b) { return RoomKey(a) == RoomKey(b); }
 
 Text AnswerSubject(const Text& answer) {
-    std::size_t end = answer.find(u" is ");
-    const std::size_t cannot = answer.find(u" cannot ");
-    if (cannot < end) end = cannot;
+    std::size_t end = Text::npos;
+    for (const char16_t* verb : {u" is ", u" cannot ", u" does not "})
+        end = std::min(end, answer.find(verb));
     return end == Text::npos ? Text() : answer.substr(0, end);
 }
 

@@ -91,8 +91,9 @@ private:
 // left out and letter case aside, as the service compares them.
 bool SameScreenName(const Text& a, const Text& b);
 // The member a client's answer about a member speaks of: the text before its
-// first " is " or " cannot " ("Ann is online and able to receive ...", "Bo
-// Jones is not currently signed on."); empty when it has neither.
+// first " is ", " cannot " or " does not " ("Ann is online and able to
+// receive ...", "Bo Jones is not currently signed on.", "Zed does not have a
+// profile."); empty when it has none of them.
 Text AnswerSubject(const Text& answer);
 // Whether the answer speaks of a member other than screenName.
 bool AnswerNamesAnother(const Text& answer, const Text& screenName);

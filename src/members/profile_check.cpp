@@ -28,9 +28,31 @@ const Text kProfileCheckTitle = u"Profile Check";
 
 constexpr const char* kEdit = "_AOL_Edit";
 constexpr const char* kView = "_AOL_View";
+constexpr const char* kLabel = "_AOL_Static";
+const Text kScreenNameTag = u"Screen Name:";
 constexpr std::int32_t kPeopleIcon = 10;
 // The stop icon and a single OK button.
 constexpr unsigned kBoxStyle = 16;
+
+// Whose profile a profile window shows, where it shows it: a label
+// "Screen Name: NAME", or a first line "Screen Name:" and the name in the
+// profile itself; empty where it shows none.
+Text ShownScreenName(Hwnd profile, const Text& profileText) {
+    Text shown;
+    for (Hwnd label = FindChild(profile, kLabel); label != 0 && shown.empty();
+         label = FindChildAfter(profile, label, kLabel)) {
+        const Text caption = GetCaption(label);
+        if (caption.compare(0, kScreenNameTag.size(), kScreenNameTag) == 0) shown = caption;
+    }
+    if (shown.empty() && profileText.compare(0, kScreenNameTag.size(), kScreenNameTag) == 0)
+        shown = profileText.substr(0, profileText.find_first_of(u"\r\n"));
+    if (shown.empty()) return Text();
+    shown = shown.substr(kScreenNameTag.size());
+    const std::size_t first = shown.find_first_not_of(u" \t");
+    if (first == Text::npos) return Text();
+    const std::size_t last = shown.find_last_not_of(u" \t");
+    return shown.substr(first, last - first + 1);
+}
 
 }  // namespace
 
@@ -71,13 +93,21 @@ bool LookUpProfile(const Text& screenName, Text* text, bool* noProfile) {
     Text profileText;
     const double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
     if (!WaitFor([&] {
+            // A profile of another member, or a box about one, is the
+            // member's own lookup answered meanwhile: left alone.
             profile = profiles.FirstNew([&](Hwnd w) {
                 const Hwnd view = FindChild(w, kView);
                 if (view == 0) return false;
                 ReadTextWithin(view, deadline - plat::MonotonicSeconds(), &profileText);
-                return true;
+                const Text shown = ShownScreenName(w, profileText);
+                return shown.empty() || SameScreenName(shown, screenName);
             });
-            answerBox = boxes.FirstNew();
+            answerBox = boxes.FirstNew([&](Hwnd b) {
+                Text answer;
+                ReadTextWithin(FindNthChild(b, "Static", 2), deadline - plat::MonotonicSeconds(),
+                               &answer);
+                return !AnswerNamesAnother(answer, screenName);
+            });
             return profile != 0 || answerBox != 0;
         }))
         return false;

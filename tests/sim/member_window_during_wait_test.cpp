@@ -14,8 +14,11 @@
 #include "client/settings.h"
 #include "client/window_model.h"
 #include "im/send_im.h"
+#include "members/profile_check.h"
+#include "platform/codepage.h"
 #include "platform/platform.h"
 #include "platform/sim/desktop.h"
+#include "simclient/member_lookups.h"
 #include "simclient/sim/inprocess.h"
 
 namespace aol {
@@ -121,6 +124,76 @@ TEST(RecipientShownNowhere, SendIMStillSendsWhenTheWindowShowsNoOne) {
     SendIM(u"Ann", u"to Ann");
     EXPECT_EQ(aol.Core().Im().Sent(), (std::vector<Message>{{"Ann", "to Ann"}}));
     EXPECT_TRUE(CheckIMs(u"Bob"));
+    SetClientWaitLimit(kDefaultClientWaitLimit);
+}
+
+// ---- ProfileCheck: the member's own lookup of Carl answered while the call
+// waits for Bob's.
+
+using NameShown = simclient::MemberLookups::NameShown;
+
+class ProfileDuringWait : public ::testing::TestWithParam<NameShown> {
+protected:
+    void SetUp() override {
+        desk = &Desktop::Reset();
+        SetClientWaitLimit(5.0);
+        aol = std::make_unique<simclient::InProcessClient>(simclient::DemoFixture());
+        Lookups().SetNameShown(GetParam());
+        Lookups().SetProfile("Carl", "Member Name: Carl");
+        Lookups().SetAnswerDelay(1.0);
+    }
+    void TearDown() override {
+        aol.reset();
+        SetClientWaitLimit(kDefaultClientWaitLimit);
+    }
+    simclient::MemberLookups& Lookups() { return aol->Core().Lookups(); }
+    std::vector<Hwnd> Profiles() const { return ClientWindowsCaptioned(u"Member Profile"); }
+
+    Desktop* desk = nullptr;
+    std::unique_ptr<simclient::InProcessClient> aol;
+};
+
+TEST_P(ProfileDuringWait, TheMembersProfileWindowIsNotTakenNorClosed) {
+    Hwnd carls = 0;
+    desk->After(0.5, [&] {
+        Lookups().AnswerAsMember("Carl");
+        carls = Lookups().ProfileWindow();
+    });
+    const Text result = ProfileCheck(u"Bob");
+    EXPECT_NE(result.find(u"Member Name: Bob Jones"), Text::npos) << ToAnsi(result);
+    desk->Advance(1.0);
+    ASSERT_NE(carls, 0u);
+    EXPECT_EQ(Profiles(), std::vector<Hwnd>{carls}) << "only the member's profile is left";
+}
+
+TEST_P(ProfileDuringWait, TheMembersNoProfileBoxIsNotPressed) {
+    desk->After(0.5, [&] { Lookups().AnswerAsMember("Zed"); });
+    const Text result = ProfileCheck(u"Bob");
+    EXPECT_NE(result.find(u"Member Name: Bob Jones"), Text::npos) << ToAnsi(result);
+    desk->Advance(1.0);
+    EXPECT_EQ(ClientMessageBoxes().size(), 1u) << "the member's box about Zed stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(NameForms, ProfileDuringWait,
+                         ::testing::Values(NameShown::ViewLine, NameShown::Label),
+                         [](const ::testing::TestParamInfo<NameShown>& form) {
+                             return form.param == NameShown::ViewLine ? std::string("InTheView")
+                                                                      : std::string("InALabel");
+                         });
+
+// Where the profile shows no screen name, a profile of the member's that
+// comes first cannot be told from the call's own; the box about another
+// member still can.
+TEST(ProfileShownNowhere, TheMembersNoProfileBoxIsStillLeftAlone) {
+    Desktop& desk = Desktop::Reset();
+    SetClientWaitLimit(5.0);
+    simclient::InProcessClient aol(simclient::DemoFixture());
+    aol.Core().Lookups().SetAnswerDelay(1.0);
+    desk.After(0.5, [&] { aol.Core().Lookups().AnswerAsMember("Zed"); });
+    const Text result = ProfileCheck(u"Bob");
+    EXPECT_EQ(result.substr(0, 22), u"Member Name: Bob Jones");
+    desk.Advance(1.0);
+    EXPECT_EQ(ClientMessageBoxes().size(), 1u);
     SetClientWaitLimit(kDefaultClientWaitLimit);
 }
 
