@@ -10,6 +10,7 @@
 #include "client/settings.h"
 #include "client/wait.h"
 #include "client/window_model.h"
+#include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 
@@ -72,6 +73,19 @@ bool Put(Hwnd field, const Text& text) {
     return field != 0 && plat::SendSetText(field, text, ClientWaitLimit());
 }
 
+// Whether the field reads empty (false when it cannot be read).
+bool Blank(Hwnd field) {
+    Text text;
+    return ReadText(field, &text) && text.empty();
+}
+
+// Whether the field shows exactly the text put into it, as it crossed to the
+// client (in the ANSI code page).
+bool Shows(Hwnd field, const Text& text) {
+    Text shown;
+    return ReadText(field, &shown) && shown == FromAnsi(ToAnsi(text));
+}
+
 // ClickIcon, telling whether the client handled the click within the limit:
 // a client that did not is not waited for afterwards.
 bool ClickAnswered(Hwnd icon) {
@@ -100,14 +114,16 @@ Hwnd WriteMailWindow(const Text& recipients, const Text& subject, const Text& me
     Post(writeIcon, msg::WM_LBUTTONUP, 0, 0);
     LetMessagesRun();
 
+    // A new window the member has begun to write in (one of its fields not
+    // empty) is the member's own, opened meanwhile: left alone.
     ComposeParts parts;
     if (!WaitFor([&] {
-            parts = ComposeParts();
-            drafts.FirstNew([&](Hwnd w) {
-                parts = LookAtCompose(w);
-                return parts.Ready();
+            const Hwnd found = drafts.FirstNew([&](Hwnd w) {
+                const ComposeParts p = LookAtCompose(w);
+                return p.Ready() && Blank(p.recipients) && Blank(p.subject) && Blank(p.message);
             });
-            return parts.Ready();
+            parts = LookAtCompose(found);
+            return found != 0;
         }))
         return 0;
 
@@ -120,6 +136,9 @@ Hwnd WriteMailWindow(const Text& recipients, const Text& subject, const Text& me
     if (!Put(parts.message, message)) return 0;
     LetMessagesRun();
     Pause(0);
+    // Sent only as the routine filled it: a window whose recipients or
+    // subject show something else was written in by the member meanwhile.
+    if (!Shows(parts.recipients, recipients) || !Shows(parts.subject, subject)) return 0;
     if (!ClickAnswered(parts.fourteenthIcon)) return 0;
     return parts.window;
 }

@@ -14,10 +14,13 @@
 #include "client/settings.h"
 #include "client/window_model.h"
 #include "im/send_im.h"
+#include "mail/write_mail.h"
 #include "members/profile_check.h"
 #include "platform/codepage.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/sim/desktop.h"
+#include "simclient/mail.h"
 #include "simclient/member_lookups.h"
 #include "simclient/sim/inprocess.h"
 
@@ -195,6 +198,68 @@ TEST(ProfileShownNowhere, TheMembersNoProfileBoxIsStillLeftAlone) {
     desk.Advance(1.0);
     EXPECT_EQ(ClientMessageBoxes().size(), 1u);
     SetClientWaitLimit(kDefaultClientWaitLimit);
+}
+
+// ---- WriteMail: the member clicks Write Mail too
+
+class WriteMailDuringWait : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desk = &Desktop::Reset();
+        SetClientWaitLimit(5.0);
+        aol = std::make_unique<simclient::InProcessClient>(simclient::DemoFixture());
+    }
+    void TearDown() override {
+        aol.reset();
+        SetClientWaitLimit(kDefaultClientWaitLimit);
+    }
+    simclient::MailPart& Mail() { return aol->Core().Mail(); }
+
+    Desktop* desk = nullptr;
+    std::unique_ptr<simclient::InProcessClient> aol;
+};
+
+// The client is slow to open the call's window; the member's opens first and
+// the member starts writing in it.
+TEST_F(WriteMailDuringWait, TheMembersFreshWindowIsNeitherFilledNorSent) {
+    desk->SetInputDelay(aol->Pid(), 1.0);
+    Hwnd members = 0;
+    desk->After(0.5, [&] {
+        members = Mail().OpenWriteMail();
+        desk->SetWindowText(Mail().RecipientsField(members), "Carl");
+    });
+    const Hwnd own = WriteMailWindow(u"Ann", u"for Ann", u"hello Ann");
+    desk->Advance(2.0);
+    ASSERT_NE(members, 0u);
+    EXPECT_NE(own, members);
+    ASSERT_EQ(Mail().Sent().size(), 1u);
+    EXPECT_EQ(Mail().Sent()[0].recipients, "Ann");
+    EXPECT_EQ(Mail().Sent()[0].message, "hello Ann");
+    EXPECT_EQ(Mail().ComposeWindows(), std::vector<Hwnd>{members});
+    EXPECT_EQ(desk->WindowText(Mail().RecipientsField(members)), "Carl");
+    EXPECT_EQ(desk->WindowText(Mail().SubjectField(members)), "");
+}
+
+// The member types into the window while the call fills it: it is not sent.
+TEST_F(WriteMailDuringWait, AWindowTheMemberWroteInMeanwhileIsNotSent) {
+    Hwnd subjectOf = 0;
+    int hook = 0;
+    desk->OnEveryPass([&] {
+        const std::vector<Hwnd> open = Mail().ComposeWindows();
+        if (hook != 0 || open.empty()) return;
+        const Hwnd compose = open[0];
+        subjectOf = compose;
+        hook = desk->HookMessages(Mail().SubjectField(compose), [&, compose](std::uint32_t m,
+                                                                            std::uintptr_t) {
+            if (m == msg::WM_SETTEXT)
+                desk->SetWindowText(Mail().RecipientsField(compose), "Ann, Carl");
+        });
+    });
+    EXPECT_EQ(WriteMailWindow(u"Ann", u"for Ann", u"hello Ann"), 0u);
+    desk->Advance(1.0);
+    EXPECT_TRUE(Mail().Sent().empty());
+    EXPECT_EQ(Mail().SendClicks(), 0);
+    EXPECT_EQ(Mail().ComposeWindows(), std::vector<Hwnd>{subjectOf});
 }
 
 }  // namespace
