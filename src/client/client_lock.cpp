@@ -14,6 +14,7 @@ namespace {
 struct Hold {
     int depth = 0;
     plat::LockHandle lock = 0;
+    bool tookOver = false;
 };
 thread_local Hold tlsHold;
 
@@ -62,10 +63,12 @@ ClientLock::ClientLock(double maxWaitSeconds) {
     }
     held_ = true;
     outermost_ = true;
-    tookOver_ = take == plat::LockTake::TakenOver;
     tlsHold.depth = 1;
     tlsHold.lock = lock;
+    tlsHold.tookOver = take == plat::LockTake::TakenOver;
 }
+
+bool ClientLock::TookOver() const { return held_ && tlsHold.depth > 0 && tlsHold.tookOver; }
 
 ClientLock::~ClientLock() {
     if (!held_ || tlsHold.depth == 0) return;
@@ -73,6 +76,7 @@ ClientLock::~ClientLock() {
     plat::ReleaseSharedLock(tlsHold.lock);
     plat::CloseSharedLock(tlsHold.lock);
     tlsHold.lock = 0;
+    tlsHold.tookOver = false;
 }
 
 }  // namespace aol

@@ -43,13 +43,14 @@ public:
 
     // Whether the caller holds the lock now (also inside an outer hold).
     bool Held() const { return held_; }
-    // Whether this take found the lock left by a holder that had ended.
-    bool TookOver() const { return tookOver_; }
+    // Whether the hold this lock is part of (its outermost take) found the
+    // lock left by a holder that had ended: what that holder left open on
+    // the client (a menu) is nobody's now.
+    bool TookOver() const;
 
 private:
     bool held_ = false;
     bool outermost_ = false;
-    bool tookOver_ = false;
 };
 
 // The name of the lock for the client of this process id.
