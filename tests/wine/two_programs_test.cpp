@@ -30,55 +30,13 @@ using wine_tests::CountOf;
 using wine_tests::Hex;
 using wine_tests::WindowsPath;
 
-// One aoldrv.exe with its standard output read through a pipe.
-class Driver {
+// One aoldrv.exe with its output read through a pipe.
+class Driver : public wine_tests::PipedProcess {
 public:
     bool Start(const std::string& arguments) {
-        SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-        HANDLE writeEnd = nullptr;
-        if (!CreatePipe(&read_, &writeEnd, &inherit, 0)) return false;
-        SetHandleInformation(read_, HANDLE_FLAG_INHERIT, 0);
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdOutput = writeEnd;
-        startup.hStdError = writeEnd;
-        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-        std::string line = "\"" + WindowsPath(AOL_DRIVER_EXE) + "\" " + arguments;
-        const bool started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0,
-                                            nullptr, nullptr, &startup, &info_) != FALSE;
-        CloseHandle(writeEnd);
-        return started;
+        return PipedProcess::Start(WindowsPath(AOL_DRIVER_EXE), arguments);
     }
-    // Whether it ended within the time; its output and status then.
-    bool Ended(DWORD ms) const { return WaitForSingleObject(info_.hProcess, ms) == WAIT_OBJECT_0; }
-    std::string Output() {
-        std::string out;
-        char buffer[512];
-        DWORD got = 0;
-        while (ReadFile(read_, buffer, sizeof buffer, &got, nullptr) && got > 0)
-            out.append(buffer, got);
-        return out;
-    }
-    DWORD Status() const {
-        DWORD status = 99;
-        GetExitCodeProcess(info_.hProcess, &status);
-        return status;
-    }
-    DWORD Pid() const { return info_.dwProcessId; }
-    void Kill() { TerminateProcess(info_.hProcess, 1); }
-    ~Driver() {
-        if (info_.hProcess) {
-            if (!Ended(0)) Kill();
-            CloseHandle(info_.hThread);
-            CloseHandle(info_.hProcess);
-        }
-        if (read_) CloseHandle(read_);
-    }
-
-private:
-    PROCESS_INFORMATION info_{};
-    HANDLE read_ = nullptr;
+    DWORD Pid() const { return ProcessId(); }
 };
 
 // The program's own boxes a driver shows (ProfileCheck's "Profile"): each
