@@ -1,9 +1,10 @@
-// Two aoldrv.exe started together against one aolsim.exe: each call acts on
-// its own request, the two never mixed (the client's lock shared between the
-// processes), and a lock left by a program that was killed holding it is
-// taken over.
+// Two aoldrv.exe started together against one aolsim.exe, and afk.exe beside
+// a script: each call acts on its own request, the two never mixed (the
+// client's lock shared between the processes), and a lock left by a program
+// that was killed holding it is taken over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,14 @@
 #include "platform/win32/win32.h"
 #include "wine/child_process.h"
 
-#if defined(AOL_SIMCLIENT_EXE) && defined(AOL_DRIVER_EXE)
+#if defined(AOL_SIMCLIENT_EXE) && defined(AOL_DRIVER_EXE) && defined(AOL_AFK_EXE)
 #include "wine/fresh_aolsim.h"
 #endif
 
 namespace aol {
 namespace {
 
-#if defined(AOL_SIMCLIENT_EXE) && defined(AOL_DRIVER_EXE)
+#if defined(AOL_SIMCLIENT_EXE) && defined(AOL_DRIVER_EXE) && defined(AOL_AFK_EXE)
 
 using wine_tests::CountOf;
 using wine_tests::Hex;
@@ -122,6 +123,40 @@ TEST_F(TwoDrivers, EachCallActsOnItsOwnRequest) {
     }
 }
 
+// afk.exe starting (its three load lines said through ChatSend) while a
+// script asks CheckIMs: every line reaches the room once, with its own text,
+// and the script's answer and report are its own.
+TEST_F(TwoDrivers, TheAfkWindowBesideAScriptEachLineOnceWithItsOwnText) {
+    const std::string before = Log();
+    wine_tests::ChildProcess afk;
+    Driver script;
+    ASSERT_TRUE(afk.Start(WindowsPath(AOL_AFK_EXE), ""));
+    ASSERT_TRUE(script.Start("-e --wait-limit 10 CheckIMs Ann"));
+    ASSERT_TRUE(script.Ended(40000));
+    EXPECT_EQ(script.Output(), "true\n");
+    EXPECT_EQ(script.Status(), 0u);
+    const std::string report = "said " + Hex("</b>\x8B\xAC\xAD\x9B [Ann] \xAD\x9B ims are on");
+    const auto saidLines = [&] {
+        std::vector<std::string> said;
+        const std::string during = Log().substr(before.size());
+        for (std::size_t at = during.find("said "); at != std::string::npos;
+             at = during.find("said ", at + 1))
+            said.push_back(during.substr(at, during.find('\n', at) - at));
+        return said;
+    };
+    // The three load lines and the report.
+    EXPECT_TRUE(WaitFor([&] { return saidLines().size() >= 4; })) << Log().substr(before.size());
+    Settle();
+    const std::vector<std::string> said = saidLines();
+    EXPECT_EQ(said.size(), 4u) << Log().substr(before.size());
+    EXPECT_EQ(std::count(said.begin(), said.end(), report), 1) << Log().substr(before.size());
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        EXPECT_NE(said[i], "said ") << "an empty line";
+        for (std::size_t j = i + 1; j < said.size(); ++j) EXPECT_NE(said[i], said[j]);
+    }
+    afk.Stop();
+}
+
 // A thread that takes the lock and ends holding it, its handle left open:
 // 0 when it took it.
 DWORD WINAPI TakeAndEndHolding(LPVOID name) {
@@ -158,7 +193,7 @@ TEST_F(TwoDrivers, ALockLeftByAKilledProgramIsTakenOver) {
 #else
 
 TEST(TwoDrivers, NeedsTheSimulatedClientAndTheDriver) {
-    GTEST_SKIP() << "aolsim.exe or aoldrv.exe is not part of this build";
+    GTEST_SKIP() << "aolsim.exe, aoldrv.exe or afk.exe is not part of this build";
 }
 
 #endif
