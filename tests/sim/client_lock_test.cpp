@@ -18,10 +18,12 @@
 #include "client/window_model.h"
 #include "im/send_im.h"
 #include "mail/write_mail.h"
+#include "members/alive_check.h"
 #include "members/profile_check.h"
 #include "platform/codepage.h"
 #include "platform/platform.h"
 #include "platform/sim/desktop.h"
+#include "simclient/mail.h"
 #include "simclient/member_lookups.h"
 #include "simclient/sim/inprocess.h"
 
@@ -143,7 +145,7 @@ struct Pair {
 
 // Results of the calls of one round.
 Text gResultA, gResultB;
-bool gFlagA = false;
+bool gFlagA = false, gFlagB = false;
 
 std::vector<Pair> Pairs() {
     return {
@@ -194,6 +196,26 @@ std::vector<Pair> Pairs() {
              EXPECT_TRUE(c.Im().SendWindows().empty()) << order;
              EXPECT_EQ(c.Im().Addressed().size(), 2u) << order;
          }},
+        {"AliveCheck Bo Jones (dead) + AliveCheck Ann",
+         [](simclient::Client& c) { c.Mail().AddUnknownScreenName("Bo Jones"); },
+         [] {
+             Text name = u"Bo Jones";
+             gFlagA = AliveCheck(name);
+         },
+         [] {
+             Text name = u"Ann";
+             gFlagB = AliveCheck(name);
+         },
+         [](simclient::Client& c, const std::string& order) {
+             EXPECT_FALSE(gFlagA) << order;
+             EXPECT_TRUE(gFlagB) << order;
+             std::vector<Ansi> lines = c.LinesReceived();
+             std::sort(lines.begin(), lines.end());
+             EXPECT_EQ(lines, (std::vector<Ansi>{"</b>\x8B\xAC\xAD\x9B [Ann] \xAD\x9B is alive!",
+                                                 "</b>\x8B\xAC\xAD\x9B [BoJones] \xAD\x9B is dead"}))
+                 << order;
+             EXPECT_TRUE(c.Mail().ComposeWindows().empty()) << order;
+         }},
         {"IgnoreByIndex 1 + IgnoreByIndex 2", nullptr, [] { IgnoreByIndex(1); },
          [] { IgnoreByIndex(2); },
          [](simclient::Client& c, const std::string& order) {
@@ -219,7 +241,7 @@ TEST_P(TwoPrograms, EachCallActsOnItsOwnRequestAtEveryInterleaving) {
         if (pair.prepare) pair.prepare(Client());
         gResultA.clear();
         gResultB.clear();
-        gFlagA = false;
+        gFlagA = gFlagB = false;
         std::vector<int> order(static_cast<std::size_t>(k), 0);
         order.resize(order.size() + 2000, 1);
         desk->RunPrograms({pair.a, pair.b}, order);
@@ -229,7 +251,7 @@ TEST_P(TwoPrograms, EachCallActsOnItsOwnRequestAtEveryInterleaving) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, TwoPrograms, ::testing::Range(0, 6),
+INSTANTIATE_TEST_SUITE_P(Pairs, TwoPrograms, ::testing::Range(0, static_cast<int>(Pairs().size())),
                          [](const ::testing::TestParamInfo<int>& param) {
                              std::string name = Pairs()[static_cast<std::size_t>(param.param)].name;
                              std::string out;

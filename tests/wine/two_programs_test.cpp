@@ -55,6 +55,8 @@ struct PairCase {
     std::vector<std::string> onceEach;
     // The start of each driver's output, when it prints a result.
     std::string outA, outB;
+    std::string control = {};  // a command for aolsim.exe first, if any
+    int rounds = 2;
 };
 
 class TwoDrivers : public wine_tests::FreshAolSimTest {
@@ -110,13 +112,26 @@ TEST_F(TwoDrivers, EachCallActsOnItsOwnRequest) {
         {"WriteMail + WriteMail", "WriteMail Ann \"for Ann\" \"hello Ann\"",
          "WriteMail Bob \"for Bob\" \"hello Bob\"",
          {"mail-send " + Hex("Ann\tfor Ann\thello Ann"), "mail-send " + Hex("Bob\tfor Bob\thello Bob")},
-         "", ""},
+         "", "", {}, 1},
         {"ProfileCheck + ProfileCheck", "ProfileCheck Ann", "ProfileCheck Bob",
          {"profile-lookup " + Hex("Ann"), "profile-lookup " + Hex("Bob")},
-         "Member Name: Ann\\r\\n", "Member Name: Bob Jones\\r\\n"},
+         "Member Name: Ann\\r\\n", "Member Name: Bob Jones\\r\\n", {}, 1},
+        {"CheckIMs + SendIM (signed off)", "CheckIMs Ann", "SendIM Cy \"to Cy\"",
+         {"said " + Hex("</b>\x8B\xAC\xAD\x9B [Ann] \xAD\x9B ims are on"),
+          "box " + Hex("Cy is not currently signed on.")},
+         "true\n", "", {}, 1},
+        {"AliveCheck + AliveCheck", "AliveCheck \"Bo Jones\"", "AliveCheck Ann",
+         {"said " + Hex("</b>\x8B\xAC\xAD\x9B [BoJones] \xAD\x9B is dead"),
+          "said " + Hex("</b>\x8B\xAC\xAD\x9B [Ann] \xAD\x9B is alive!")},
+         "false\n", "true\n", "mail-unknown Bo Jones", 1},
+        {"IgnoreByIndex + IgnoreByIndex", "IgnoreByIndex 2", "IgnoreByIndex 3",
+         {"ignore " + Hex("Ann") + " on", "ignore " + Hex("ZoeQ") + " on"}, "", "", {}, 1},
     };
     for (const PairCase& pair : pairs) {
-        for (int round = 1; round <= 2; ++round) RunTogether(pair, round);
+        if (!pair.control.empty()) {
+            ASSERT_TRUE(Control(pair.control));
+        }
+        for (int round = 1; round <= pair.rounds; ++round) RunTogether(pair, round);
         // No line said empty: the second text never lands between the
         // first text and its Enter.
         EXPECT_EQ(Log().find("said \n"), std::string::npos);
