@@ -35,8 +35,7 @@ ClientLock::ClientLock(double maxWaitSeconds) {
         held_ = true;
         return;
     }
-    std::uint32_t clientPid = 0;
-    plat::WindowThreadProcess(FindFrame(), &clientPid);
+    const std::uint32_t clientPid = ClientProcessId();
     if (clientPid == 0) {
         // No client: nothing to share, and nothing to give back.
         held_ = true;

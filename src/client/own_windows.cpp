@@ -13,13 +13,6 @@ bool Holds(const std::vector<Hwnd>& windows, Hwnd window) {
     return std::find(windows.begin(), windows.end(), window) != windows.end();
 }
 
-std::uint32_t ClientProcess() {
-    std::uint32_t pid = 0;
-    const Hwnd frame = FindFrame();
-    if (frame != 0) plat::WindowThreadProcess(frame, &pid);
-    return pid;
-}
-
 const Text kMessageBoxCaption = u"America Online";
 
 // Whether window stands in front of other among the client area's windows
@@ -103,7 +96,7 @@ std::vector<Hwnd> ClientWindowsWhere(const std::function<bool(Hwnd)>& test) {
 
 std::vector<Hwnd> ClientTopWindows(const char* className, const Text* caption) {
     std::vector<Hwnd> windows;
-    const std::uint32_t client = ClientProcess();
+    const std::uint32_t client = ClientProcessId();
     if (client == 0) return windows;
     for (Hwnd w = plat::FindTopWindowAfter(0, className, caption); w != 0;
          w = plat::FindTopWindowAfter(w, className, caption)) {
