@@ -51,9 +51,9 @@ ClientLock::ClientLock(double maxWaitSeconds) {
     while (take == plat::LockTake::Busy) {
         const double left = limit - (plat::MonotonicSeconds() - began);
         if (!(left > 0)) break;
+        // The program's handlers run here; one that takes the lock for a
+        // routine of its own gives it back before it returns.
         LetMessagesRun();
-        // A handler that ran meanwhile and held the lock gave it back; one
-        // still holding it (a message box of its own) is this thread's.
         take = plat::TakeSharedLock(lock, left < kIdleSleep * 10 ? left : kIdleSleep * 10);
     }
     if (take == plat::LockTake::Busy) {

@@ -53,6 +53,37 @@ protected:
     std::unique_ptr<simclient::InProcessClient> aol;
 };
 
+// ---- Programs side by side on the simulated desktop
+
+// Each message a program sends to another process's window ends its step;
+// the order names who runs each step, then they take turns. Step 0 is A's
+// start, up to its first message; step 1, B's start; step 2, B's 10; step 3,
+// A's 1; then B's 20, and A's 2 and 3 once B has ended.
+TEST_F(ClientLockTest, ProgramsRunTheirStepsInTheOrderGiven) {
+    const sim::Pid other = desk->CreateProcess("receiver");
+    const Hwnd window = desk->CreateWindow(other, "Receiver", "", 0);
+    std::vector<sim::Pid> senders;
+    auto sends = [&](std::vector<std::uintptr_t> numbers) {
+        return [&, numbers] {
+            for (std::uintptr_t n : numbers) {
+                senders.push_back(desk->ProgramPid());
+                plat::SendToWindow(window, 0x400, n, 0, nullptr, 1.0);
+            }
+        };
+    };
+    desk->ClearLog();
+    desk->RunPrograms({sends({1, 2, 3}), sends({10, 20})}, {0, 1, 1, 0});
+    std::vector<std::uintptr_t> got;
+    for (const auto& d : desk->Log())
+        if (d.window == window) got.push_back(d.wParam);
+    EXPECT_EQ(got, (std::vector<std::uintptr_t>{10, 1, 20, 2, 3}));
+    ASSERT_EQ(desk->ProgramPids().size(), 2u);
+    EXPECT_EQ(desk->ProgramPids()[0], desk->ProgramPid());
+    EXPECT_NE(desk->ProgramPids()[1], desk->ProgramPid());
+    EXPECT_EQ(std::count(senders.begin(), senders.end(), desk->ProgramPids()[1]), 2);
+    EXPECT_EQ(desk->ProgramSteps(), 5);
+}
+
 // ---- The lock itself
 
 TEST_F(ClientLockTest, IsTheClientsOwnAndGivenBackWhenTheOutermostHoldEnds) {
@@ -226,8 +257,9 @@ std::vector<Pair> Pairs() {
 
 class TwoPrograms : public ClientLockTest, public ::testing::WithParamInterface<int> {};
 
-// For every k: A runs k steps, then B runs as far as it can, then they take
-// turns. k goes from 0 to past the end of A's call run alone.
+// For every k: A runs k steps (its start and its first k - 1 messages), then
+// B runs as far as it can, then they take turns. k goes from 0 to past the
+// end of A's call run alone: B's start lands before each of A's messages.
 TEST_P(TwoPrograms, EachCallActsOnItsOwnRequestAtEveryInterleaving) {
     const Pair pair = Pairs()[static_cast<std::size_t>(GetParam())];
     SCOPED_TRACE(pair.name);
