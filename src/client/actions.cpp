@@ -8,7 +8,7 @@
 namespace aol {
 
 void ClickIcon(Hwnd window) {
-    const ClientLock lock;
+    const ClientLock lock(window);
     if (!lock.Held()) return;
 
     if (window == 0) return;
@@ -17,7 +17,7 @@ void ClickIcon(Hwnd window) {
 }
 
 void PressSpace(Hwnd window) {
-    const ClientLock lock;
+    const ClientLock lock(window);
     if (!lock.Held()) return;
 
     if (window == 0) return;
@@ -26,7 +26,7 @@ void PressSpace(Hwnd window) {
 }
 
 void CloseWindow(Hwnd window) {
-    const ClientLock lock;
+    const ClientLock lock(window);
     if (lock.Held()) Post(window, msg::WM_CLOSE, 0, 0);
 }
 

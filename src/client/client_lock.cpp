@@ -29,13 +29,25 @@ Text ClientLockName(std::uint32_t clientProcessId) {
     return Text(name.begin(), name.end());
 }
 
-ClientLock::ClientLock(double maxWaitSeconds) {
+ClientLock::ClientLock(double maxWaitSeconds) { Take(ClientProcessId(), maxWaitSeconds); }
+
+ClientLock::ClientLock(Hwnd window, double maxWaitSeconds) {
+    const std::uint32_t clientPid = ClientProcessId();
+    std::uint32_t owner = 0;
+    plat::WindowThreadProcess(window, &owner);
+    if (clientPid != 0 && owner != clientPid) {
+        held_ = true;  // not the client's window: nothing to share
+        return;
+    }
+    Take(clientPid, maxWaitSeconds);
+}
+
+void ClientLock::Take(std::uint32_t clientPid, double maxWaitSeconds) {
     if (tlsHold.depth > 0) {
         ++tlsHold.depth;
         held_ = true;
         return;
     }
-    const std::uint32_t clientPid = ClientProcessId();
     if (clientPid == 0) {
         // No client: nothing to share, and nothing to give back.
         held_ = true;

@@ -37,6 +37,11 @@ namespace aol {
 class ClientLock {
 public:
     explicit ClientLock(double maxWaitSeconds = ClientWaitLimit());
+    // For a step on one window (the primitives): the lock as above when the
+    // window is the client's; held at once, taking nothing, for a window of
+    // any other process (the program's own controls), which no other
+    // program works on through the client.
+    explicit ClientLock(Hwnd window, double maxWaitSeconds = ClientWaitLimit());
     ~ClientLock();
     ClientLock(const ClientLock&) = delete;
     ClientLock& operator=(const ClientLock&) = delete;
@@ -49,6 +54,8 @@ public:
     bool TookOver() const;
 
 private:
+    void Take(std::uint32_t clientPid, double maxWaitSeconds);
+
     bool held_ = false;
     bool outermost_ = false;
 };

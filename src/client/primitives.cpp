@@ -73,7 +73,7 @@ Text GetListText(Hwnd list) {
 
 void SetText(Hwnd control, const Text& text) {
     if (control == 0) return;
-    const ClientLock lock;
+    const ClientLock lock(control);
     if (lock.Held()) plat::SendSetText(control, text, ClientWaitLimit());
 }
 

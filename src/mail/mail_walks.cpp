@@ -80,6 +80,11 @@ Removal RemoveEntry(const WalkTarget& target, std::int32_t index, const Text& ju
                     std::int32_t countBefore) {
     Removal r;
     r.answered = false;  // until the client has answered every step
+    // Each removal is one step under the client's lock (not the whole walk,
+    // which may take minutes): other programs' calls go on between them.
+    // A lock that does not come within the limit ends the walk.
+    const ClientLock lock;
+    if (!lock.Held()) return r;
     const Hwnd removal = target.RemovalIcon();
     if (!SendChecked(target.list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0,
                      nullptr))
@@ -104,9 +109,6 @@ Removal RemoveEntry(const WalkTarget& target, std::int32_t index, const Text& ju
 }
 
 void MatchingWalk(const Text& text, bool removeMatches) {
-    const ClientLock lock;
-    if (!lock.Held()) return;
-
     const Hwnd mailbox = FindMailbox();
     if (mailbox == 0) return;
     const std::int32_t count = MailListCount(FindMailboxList(mailbox, 1));
@@ -316,9 +318,6 @@ void DeleteMailMatching(const Text& text) { MatchingWalk(text, true); }
 void DeleteMailNotMatching(const Text& text) { MatchingWalk(text, false); }
 
 void DeleteDuplicateMail(Hwnd window, bool showProgress) {
-    const ClientLock lock;
-    if (!lock.Held()) return;
-
     const Text caption = GetCaption(window);
     const Hwnd mailbox = FindMailbox();
     if (mailbox == 0) return;
@@ -329,9 +328,6 @@ void DeleteDuplicateMail(Hwnd window, bool showProgress) {
 }
 
 void DeleteDuplicateSavedMail(Hwnd window, bool showProgress) {
-    const ClientLock lock;
-    if (!lock.Held()) return;
-
     const std::int32_t count = MailListCount(FindSavedList(FindSavedMailWindow()));
     if (count < 2) return;
     const Text caption = GetCaption(window);

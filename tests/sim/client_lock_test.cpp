@@ -14,15 +14,18 @@
 #include "chat/roster.h"
 #include "client/client_lock.h"
 #include "client/own_windows.h"
+#include "client/primitives.h"
 #include "client/settings.h"
 #include "client/window_model.h"
 #include "im/send_im.h"
+#include "mail/mail_walks.h"
 #include "mail/write_mail.h"
 #include "members/alive_check.h"
 #include "members/profile_check.h"
 #include "platform/codepage.h"
 #include "platform/platform.h"
 #include "platform/sim/desktop.h"
+#include "simclient/fixtures.h"
 #include "simclient/mail.h"
 #include "simclient/member_lookups.h"
 #include "simclient/sim/inprocess.h"
@@ -116,6 +119,25 @@ TEST_F(ClientLockTest, HeldByAnotherProgramARoutineEndsAtTheLimitAndSaysNothing)
     EXPECT_EQ(desk->OpenSharedLocks(), 0);
 }
 
+// The program's own controls are no other program's business: a primitive
+// on one of them does not wait for the client's lock.
+TEST_F(ClientLockTest, ThePrimitivesWaitForItOnlyOnTheClientsWindows) {
+    const sim::Pid other = desk->CreateProcess("other program");
+    desk->HoldSharedLock(LockName(), other);
+    const Hwnd label = desk->CreateWindow(desk->ProgramPid(), "Static", "", 0);
+    double began = desk->Now();
+    SetText(label, u"away 3 minutes");
+    EXPECT_EQ(desk->Now(), began);
+    EXPECT_EQ(desk->WindowText(label), "away 3 minutes");
+
+    const Hwnd entry = FindEntryBox(FindChatRoom());
+    ASSERT_NE(entry, 0u);
+    began = desk->Now();
+    SetText(entry, u"typed");
+    EXPECT_GE(desk->Now() - began, ClientWaitLimit() - 1e-6);
+    EXPECT_EQ(desk->WindowText(entry), "");
+}
+
 TEST_F(ClientLockTest, AHolderThatEndedIsTakenOverAtOnce) {
     const sim::Pid other = desk->CreateProcess("crashed program");
     desk->HoldSharedLock(LockName(), other);
@@ -160,6 +182,28 @@ TEST_F(ClientLockTest, WithNoClientThereIsNothingToWaitFor) {
     EXPECT_TRUE(lock.Held());
     EXPECT_EQ(desk->Now(), began);
     EXPECT_EQ(desk->OpenSharedLocks(), 0);
+}
+
+// A walk over a long mail list holds the lock for each removal, not for the
+// whole walk: another program's line goes out in the middle of it. The walk
+// runs its first 2,000 steps alone (of some 5,000; its first removals come
+// after it has read the list), then the two take turns.
+TEST_F(ClientLockTest, AnotherProgramsCallGoesOnBetweenAWalksRemovals) {
+    aol.reset();
+    desk = &Desktop::Reset();
+    aol = std::make_unique<simclient::InProcessClient>(*simclient::NamedFixture("mail-duplicates"));
+    std::size_t removedBefore = 0, removedAfter = 0;
+    desk->RunPrograms({[] { DeleteDuplicateMail(0, false); },
+                       [&] {
+                           removedBefore = Client().Mail().Removed().size();
+                           ChatSend(u"line B");
+                           removedAfter = Client().Mail().Removed().size();
+                       }},
+                      std::vector<int>(2000, 0));
+    EXPECT_EQ(Client().Mail().Removed().size(), 50u);
+    EXPECT_EQ(Client().LinesReceived(), std::vector<Ansi>{"line B"});
+    EXPECT_GT(removedBefore, 0u) << "the walk had begun";
+    EXPECT_LT(removedAfter, 50u) << "the line went out before the walk ended";
 }
 
 // ---- Two programs, interleaved at every message
