@@ -46,6 +46,7 @@ void ClientLock::Take(std::uint32_t clientPid, double maxWaitSeconds) {
     if (tlsHold.depth > 0) {
         ++tlsHold.depth;
         held_ = true;
+        counted_ = true;
         return;
     }
     if (clientPid == 0) {
@@ -73,6 +74,7 @@ void ClientLock::Take(std::uint32_t clientPid, double maxWaitSeconds) {
         return;
     }
     held_ = true;
+    counted_ = true;
     outermost_ = true;
     tlsHold.depth = 1;
     tlsHold.lock = lock;
@@ -82,7 +84,8 @@ void ClientLock::Take(std::uint32_t clientPid, double maxWaitSeconds) {
 bool ClientLock::TookOver() const { return held_ && tlsHold.depth > 0 && tlsHold.tookOver; }
 
 ClientLock::~ClientLock() {
-    if (!held_ || tlsHold.depth == 0) return;
+    // Only a lock that counted itself into the thread's hold gives back.
+    if (!counted_ || tlsHold.depth == 0) return;
     if (--tlsHold.depth > 0 || !outermost_) return;
     plat::ReleaseSharedLock(tlsHold.lock);
     plat::CloseSharedLock(tlsHold.lock);

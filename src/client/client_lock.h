@@ -57,7 +57,8 @@ private:
     void Take(std::uint32_t clientPid, double maxWaitSeconds);
 
     bool held_ = false;
-    bool outermost_ = false;
+    bool counted_ = false;    // counted into the thread's hold
+    bool outermost_ = false;  // took the shared lock itself
 };
 
 // The name of the lock for the client of this process id.

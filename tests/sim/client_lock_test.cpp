@@ -105,6 +105,22 @@ TEST_F(ClientLockTest, IsTheClientsOwnAndGivenBackWhenTheOutermostHoldEnds) {
     EXPECT_EQ(desk->OpenSharedLocks(), 0);
 }
 
+// A primitive on the program's own window inside a hold takes nothing and
+// gives nothing back: the hold ends with its outermost lock.
+TEST_F(ClientLockTest, APrimitiveOnTheProgramsOwnWindowLeavesTheHoldAsItWas) {
+    const Hwnd label = desk->CreateWindow(desk->ProgramPid(), "Static", "", 0);
+    {
+        const ClientLock outer;
+        SetText(label, u"inside");
+        EXPECT_EQ(desk->SharedLockHolder(LockName()), desk->ProgramPid());
+        ChatSend(u"still held");
+        EXPECT_EQ(desk->SharedLockHolder(LockName()), desk->ProgramPid());
+    }
+    EXPECT_EQ(desk->SharedLockHolder(LockName()), 0u);
+    EXPECT_EQ(desk->OpenSharedLocks(), 0);
+    EXPECT_EQ(Client().LinesReceived(), std::vector<Ansi>{"still held"});
+}
+
 TEST_F(ClientLockTest, HeldByAnotherProgramARoutineEndsAtTheLimitAndSaysNothing) {
     const sim::Pid other = desk->CreateProcess("other program");
     desk->HoldSharedLock(LockName(), other);
