@@ -31,19 +31,31 @@ using sim::Desktop;
 using Message = simclient::ImWindows::Message;
 using Shown = simclient::ImWindows::RecipientShown;
 
-class MemberWindowDuringWait : public ::testing::TestWithParam<Shown> {
+// The demo client on a fresh desktop, the library waiting 5 s at most.
+template <typename Base>
+class WithClient : public Base {
 protected:
     void SetUp() override {
         desk = &Desktop::Reset();
         SetClientWaitLimit(5.0);
         aol = std::make_unique<simclient::InProcessClient>(simclient::DemoFixture());
-        Ims().SetRecipientShown(GetParam());
     }
     void TearDown() override {
         aol.reset();
         SetClientWaitLimit(kDefaultClientWaitLimit);
     }
     simclient::Client& Client() { return aol->Core(); }
+
+    Desktop* desk = nullptr;
+    std::unique_ptr<simclient::InProcessClient> aol;
+};
+
+class MemberWindowDuringWait : public WithClient<::testing::TestWithParam<Shown>> {
+protected:
+    void SetUp() override {
+        WithClient::SetUp();
+        Ims().SetRecipientShown(GetParam());
+    }
     simclient::ImWindows& Ims() { return aol->Core().Im(); }
     Hwnd SendWindowTo(const Ansi& recipient) {
         for (Hwnd w : Ims().SendWindows())
@@ -57,9 +69,6 @@ protected:
                 if (desk->WindowText(c) == text) return box;
         return 0;
     }
-
-    Desktop* desk = nullptr;
-    std::unique_ptr<simclient::InProcessClient> aol;
 };
 
 // The member opens an IM to Carl while the client is slow to open Ann's.
@@ -135,25 +144,16 @@ TEST(RecipientShownNowhere, SendIMStillSendsWhenTheWindowShowsNoOne) {
 
 using NameShown = simclient::MemberLookups::NameShown;
 
-class ProfileDuringWait : public ::testing::TestWithParam<NameShown> {
+class ProfileDuringWait : public WithClient<::testing::TestWithParam<NameShown>> {
 protected:
     void SetUp() override {
-        desk = &Desktop::Reset();
-        SetClientWaitLimit(5.0);
-        aol = std::make_unique<simclient::InProcessClient>(simclient::DemoFixture());
+        WithClient::SetUp();
         Lookups().SetNameShown(GetParam());
         Lookups().SetProfile("Carl", "Member Name: Carl");
         Lookups().SetAnswerDelay(1.0);
     }
-    void TearDown() override {
-        aol.reset();
-        SetClientWaitLimit(kDefaultClientWaitLimit);
-    }
     simclient::MemberLookups& Lookups() { return aol->Core().Lookups(); }
     std::vector<Hwnd> Profiles() const { return ClientWindowsCaptioned(u"Member Profile"); }
-
-    Desktop* desk = nullptr;
-    std::unique_ptr<simclient::InProcessClient> aol;
 };
 
 TEST_P(ProfileDuringWait, TheMembersProfileWindowIsNotTakenNorClosed) {
@@ -202,21 +202,9 @@ TEST(ProfileShownNowhere, TheMembersNoProfileBoxIsStillLeftAlone) {
 
 // ---- WriteMail: the member clicks Write Mail too
 
-class WriteMailDuringWait : public ::testing::Test {
+class WriteMailDuringWait : public WithClient<::testing::Test> {
 protected:
-    void SetUp() override {
-        desk = &Desktop::Reset();
-        SetClientWaitLimit(5.0);
-        aol = std::make_unique<simclient::InProcessClient>(simclient::DemoFixture());
-    }
-    void TearDown() override {
-        aol.reset();
-        SetClientWaitLimit(kDefaultClientWaitLimit);
-    }
     simclient::MailPart& Mail() { return aol->Core().Mail(); }
-
-    Desktop* desk = nullptr;
-    std::unique_ptr<simclient::InProcessClient> aol;
 };
 
 // The client is slow to open the call's window; the member's opens first and
