@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "client/client_lock.h"
 #include "client/settings.h"
 #include "client/wait.h"
 #include "client/window_model.h"
@@ -74,7 +75,9 @@ Text GetListText(Hwnd list) {
 }
 
 void SetText(Hwnd control, const Text& text) {
-    if (control != 0) plat::SendSetText(control, text, ClientWaitLimit());
+    if (control == 0) return;
+    const ClientLock lock(control);
+    if (lock.Held()) plat::SendSetText(control, text, ClientWaitLimit());
 }
 
 // The change is left to the window's thread when that is another one

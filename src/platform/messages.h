@@ -63,6 +63,7 @@ constexpr std::uint32_t CB_GETCURSEL = 0x0147;
 constexpr std::intptr_t CB_ERR = -1;
 
 constexpr std::uint32_t VK_RETURN = 13;
+constexpr std::uint32_t VK_ESCAPE = 27;
 constexpr std::uint32_t VK_SPACE = 32;
 constexpr std::uint32_t VK_UP = 38;
 constexpr std::uint32_t VK_RIGHT = 39;

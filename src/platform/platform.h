@@ -211,6 +211,32 @@ Text ReadIniString(const Text& section, const Text& key,
 bool WriteIniString(const Text& section, const Text& key,
                                const Text& value, const Text& file);
 
+// ---- Locks shared by the programs of the desktop ----------------------------
+// A named lock that one thread of one program holds at a time (on Windows a
+// named mutex of the session). The holder may take it again inside its own
+// hold; each take is released once. A lock whose holder ended without
+// releasing it is taken over by the next taker.
+
+using LockHandle = std::uintptr_t;
+
+// Opens the lock of this name, making it when no program has it open; 0
+// when it cannot be had. Every opened lock must be closed.
+LockHandle OpenSharedLock(const Text& name);
+void CloseSharedLock(LockHandle lock);
+
+enum class LockTake {
+    Taken,      // now held by the caller
+    TakenOver,  // now held by the caller; its last holder ended holding it
+    Busy,       // held by another: not taken within the time
+};
+
+// Takes the lock, waiting at most maxSeconds (0: only a look). Returns Busy
+// as soon as a window message arrives for the program, so the caller can let
+// it run and wait again. Lets none of the program's messages run itself.
+LockTake TakeSharedLock(LockHandle lock, double maxSeconds);
+// Gives one take of the caller's back.
+void ReleaseSharedLock(LockHandle lock);
+
 // ---- Files ----------------------------------------------------------------
 // Paths in the platform's form (on Windows: absolute, or relative to the
 // current folder), handed over so that they name exactly the file the text

@@ -483,6 +483,46 @@ public:
     FaultRecord Faults() const;
     bool ProcessHung(Pid pid) const;
 
+    // ---- Locks shared between programs, and programs side by side
+    // (desktop_programs.cpp)
+    // A named lock held by one program at a time (the seam's shared locks):
+    // the holder may take it again, and each take is released once; the lock
+    // of a holder that ended (EndProcess) is taken over by the next taker.
+    // Handles are never 0.
+    std::uintptr_t OpenSharedLock(const std::string& name);
+    void CloseSharedLock(std::uintptr_t lock);
+    int OpenSharedLocks() const;  // handles not closed yet (tests check closing)
+    // For the running program (ProgramPid()), without waiting.
+    plat::LockTake TakeSharedLock(std::uintptr_t lock);
+    void ReleaseSharedLock(std::uintptr_t lock);
+    // The lock's holder (0: none), and a hold by any process, as another
+    // program holding it (for tests).
+    Pid SharedLockHolder(const std::string& name) const;
+    void HoldSharedLock(const std::string& name, Pid holder);
+
+    // Runs each body as a program of its own, one at a time, each on a
+    // thread of its own, and returns when all have ended. Body 0 is the
+    // program ProgramPid() names outside the run; each other body is a new
+    // process "program N". While a body runs, ProgramPid() is its process.
+    // A program runs a step at a time: its step ends just before each message
+    // it sends or posts to another process's window (ProgramStep) and at each
+    // look of a wait for a shared lock held by another (ProgramWaits). order[i] is the body
+    // that runs step i (0-based); once order is used up, or where it names a
+    // body that has ended, the bodies that have not ended take turns, a step
+    // each. A body must not end the test with a fatal assertion.
+    void RunPrograms(const std::vector<std::function<void()>>& bodies,
+                     const std::vector<int>& order);
+    // The processes of the bodies of the last RunPrograms.
+    std::vector<Pid> ProgramPids() const;
+    // Ends the running program's step (the seam calls it); nothing outside
+    // RunPrograms. ProgramWaits ends it for a program that waits for another
+    // (a shared lock held by another): the turn goes to the next body that
+    // has not ended, whatever order says, and the order is not used up.
+    void ProgramStep();
+    void ProgramWaits();
+    // Steps run in the last RunPrograms (a test's bound for its orders).
+    int ProgramSteps() const;
+
 private:
     // Logs a message and hands it to the window proc, then to the built-in
     // behaviour; 0 for a window that does not exist.
@@ -505,6 +545,8 @@ private:
     // its turn has come; notes a send that gave up on a hung receiver.
     void CountMessageTo(Pid owner);
     void NoteGiveUp(double seconds);
+    // Hands the turn of RunPrograms on (desktop_programs.cpp).
+    void HandTurnOn(bool waiting);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

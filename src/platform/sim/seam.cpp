@@ -43,6 +43,9 @@ bool SendFromProgram(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     const sim::Pid owner = desk.Owner(window);
     if (owner == desk.ProgramPid())
         return desk.Send(window, message, wParam, lParam, result, timeoutSeconds);
+    // Another program beside this one may take its turn before the message.
+    desk.ProgramStep();
+    if (!desk.Exists(window)) return false;
     const std::uint64_t receiver = Receiver(desk, owner);
     const answers::SendPlan plan = answers::PlanSend(receiver, timeoutSeconds);
     if (!plan.send) return false;
@@ -112,6 +115,12 @@ TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     sim::Desktop& desk = Desk();
     if (!desk.Exists(window) || desk.Owner(window) == desk.ProgramPid())
         return desk.SendText(window, message, wParam, bufferUnits, wide, timeoutSeconds);
+    desk.ProgramStep();
+    if (!desk.Exists(window)) {
+        TextReply none;
+        none.wide = wide;
+        return none;
+    }
     const std::uint64_t receiver = Receiver(desk, desk.Owner(window));
     const answers::SendPlan plan = answers::PlanSend(receiver, timeoutSeconds);
     if (!plan.send) {
@@ -142,8 +151,10 @@ bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds) {
 
 bool PostToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam) {
+    if (window == 0 || IsBroadcastHandle(window)) return false;
     sim::Desktop& desk = Desk();
-    if (window == 0 || IsBroadcastHandle(window) || !desk.Exists(window)) return false;
+    if (!desk.Exists(window)) return false;
+    if (desk.Owner(window) != desk.ProgramPid()) desk.ProgramStep();
     return desk.Post(window, message, wParam, lParam);
 }
 
@@ -322,5 +333,25 @@ int ShowMessageBox(Hwnd owner, const Text& text, const Text& caption,
                unsigned flags) {
     return Desk().RunMessageBox(owner, ToAnsi(text), ToAnsi(caption), flags);
 }
+
+// ---- Shared locks -----------------------------------------------------------
+
+LockHandle OpenSharedLock(const Text& name) { return Desk().OpenSharedLock(ToAnsi(name)); }
+
+void CloseSharedLock(LockHandle lock) { Desk().CloseSharedLock(lock); }
+
+// A lock held by another program: that program may take its turn, then the
+// clock moves on by a sleep, the program's own messages left waiting,
+// before the last look.
+LockTake TakeSharedLock(LockHandle lock, double maxSeconds) {
+    sim::Desktop& desk = Desk();
+    const LockTake first = desk.TakeSharedLock(lock);
+    if (first != LockTake::Busy || !(maxSeconds > 0)) return first;
+    desk.ProgramWaits();
+    desk.IdleOutsideProgram(std::min(desk.IdleStep(), maxSeconds));
+    return desk.TakeSharedLock(lock);
+}
+
+void ReleaseSharedLock(LockHandle lock) { Desk().ReleaseSharedLock(lock); }
 
 }  // namespace aol::plat

@@ -58,6 +58,14 @@ inline DWORD ToMilliseconds(double seconds) {
     return static_cast<DWORD>(ms);
 }
 
+// A quit request taken out of the queue and posted again stays pending in
+// the thread's queue state; looking for it does not remove it. While one is
+// pending the queue always counts as having input.
+inline bool QuitPending() {
+    MSG message;
+    return ::PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+}
+
 // Dialog keys for the program's windows that ask for them: a message for a
 // window whose top-level window has the WS_EX_CONTROLPARENT style goes to
 // IsDialogMessage, so Tab and Shift+Tab move between its controls. True
