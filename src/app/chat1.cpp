@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "chat/chat_room.h"
+#include "client/client_lock.h"
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/window_model.h"
@@ -200,6 +201,7 @@ Chat1::Outcome Chat1::Say(double began, double budget) {
             if (!armed || chat.out_.empty()) return;
             chat.out_.pop_front();
             chat.saying_ = Saying();
+            chat.sayLock_.reset();
         }
     } dropOnThrow{*this};
     const Outcome outcome = SayWaiting(began, budget);
@@ -217,12 +219,27 @@ Chat1::Outcome Chat1::SayWaiting(double began, double budget) {
                 out_.pop_front();  // no room: nothing is said
                 continue;
             }
+            // The text and its Enter are one step of the client's lock, held
+            // from the text to the Enter (the next tick's, for a slow
+            // client): no other program's text lands between them. A lock
+            // another program holds makes the line wait for a later tick.
+            if (!sayLock_) {
+                const double left = budget - (plat::MonotonicSeconds() - began);
+                sayLock_.emplace(left > 0 ? left : 0.0);
+                if (!sayLock_->Held()) {
+                    sayLock_.reset();
+                    return Outcome::Cut;
+                }
+            }
             // A text the client did not take is given again: it is the whole
             // box either way.
             const double asked = plat::MonotonicSeconds();
             const bool taken = plat::SendSetText(entry, out_.front(), SendWait());
             NoteAnswerTime(asked);
-            if (!taken) return Outcome::Unanswered;
+            if (!taken) {
+                sayLock_.reset();
+                return Outcome::Unanswered;
+            }
             saying_.textTaken = true;
             saying_.entry = entry;
             continue;
@@ -231,6 +248,10 @@ Chat1::Outcome Chat1::SayWaiting(double began, double budget) {
         const Hwnd entry = saying_.entry;
         saying_ = Saying();
         out_.pop_front();
+        struct Release {
+            std::optional<ClientLock>& lock;
+            ~Release() { lock.reset(); }
+        } release{sayLock_};
         std::intptr_t result = 0;
         const double asked = plat::MonotonicSeconds();
         const bool answered =

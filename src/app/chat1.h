@@ -101,6 +101,9 @@
 // each once: a text the client did not take is given again; an Enter sent
 // is never sent again, since a client that answers it late still takes it.
 // A client that does not answer makes the sends back off with the looks.
+// The text and its Enter are one step under the client's lock (client_lock.h),
+// held from the one to the other, also across ticks; a lock that another
+// program holds makes the line wait for a later tick.
 // Flush says what waits within the time budget in force (the window's
 // closing holds the looks and flushes before its own lines).
 #pragma once
@@ -109,8 +112,10 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "client/client_lock.h"
 #include "platform/types.h"
 
 namespace aol {
@@ -285,6 +290,7 @@ private:
     std::deque<Line> queue_;      // found, not raised yet
     std::deque<Text> out_;        // to be said, oldest first
     Saying saying_;               // the front of out_ being said
+    std::optional<ClientLock> sayLock_;  // held from its text to its Enter
     Reading reading_;             // the reading in progress
     bool lookDone_ = false;       // this tick read the front view
     bool inTick_ = false;

@@ -63,7 +63,9 @@ void ClientLock::Take(std::uint32_t clientPid, double maxWaitSeconds) {
     plat::LockTake take = plat::TakeSharedLock(lock, 0);
     while (take == plat::LockTake::Busy) {
         const double left = limit - (plat::MonotonicSeconds() - began);
-        if (!(left > 0)) break;
+        // A microsecond left is none: a clock that cannot step that finely
+        // (the simulated one, far from its zero) would never end the wait.
+        if (!(left > 1e-6)) break;
         // The program's handlers run here; one that takes the lock for a
         // routine of its own gives it back before it returns.
         LetMessagesRun();

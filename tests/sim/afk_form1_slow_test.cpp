@@ -9,6 +9,7 @@
 
 #include "afk_support.h"
 #include "app/form1.h"
+#include "client/client_lock.h"
 #include "platform/messages.h"
 
 namespace aol::afktest {
@@ -132,6 +133,27 @@ TEST_F(AfkSlowClient, ClosedDuringALongHangTheWindowIsGoneWithinFiveSeconds) {
     CloseWindow();
     ASSERT_TRUE(RunUntil([&] { return !form().IsOpen(); }, 25));
     EXPECT_LE(desk().Now() - closedAt, 5.0);
+}
+
+// Another program holds the client's lock (a script's routine): the reply
+// waits for it, the window takes input meanwhile, and the reply goes once
+// the lock is given back, once.
+TEST_F(AfkSlowClient, AReplyWaitsForTheClientsLockAndGoesOnce) {
+    AnswerBoxesAfter(0.5);
+    form().Open();
+    PressAndSettle(form().Command1());
+    const sim::Pid script = desk().CreateProcess("script");
+    const std::string lock = ToAnsi(ClientLockName(aol_->Pid()));
+    desk().HoldSharedLock(lock, script);
+    WatchPasses();
+    const std::size_t before = LineCount();
+    Say("Bob", u".JoeSmith are you there");
+    Run(4);
+    EXPECT_EQ(LineCount(), before) << "nothing said while another program holds the lock";
+    desk().HoldSharedLock(lock, 0);
+    Run(3);
+    EXPECT_EQ(LinesFrom(before), std::vector<Text>{RecordedLine(u"Bob")});
+    EXPECT_LT(desk().LongestWithoutProgramTurn(), 1.0);
 }
 
 }  // namespace
