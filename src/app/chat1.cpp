@@ -171,7 +171,8 @@ void Chat1::SendChatLine(const Text& text) {
     // its last message quickly (and is not being backed off from); within a
     // look's raising, in what is left of the look's budget. Else the next
     // tick says it: a slow client holds up the ticks, never a handler too.
-    if (!inTick_ && !held_ && !slowClient_ && out_.size() == 1 && !(backOff_ > 0 && plat::MonotonicSeconds() < nextLookAt_) &&
+    const bool backingOff = backOff_ > 0 && plat::MonotonicSeconds() < nextLookAt_;
+    if (!inTick_ && !held_ && !slowClient_ && out_.size() == 1 && !backingOff &&
         !(baselinePending_ && lastUnanswered_)) {
         InTick inTick(inTick_);
         const double began = lookBegan_ >= 0 ? lookBegan_ : plat::MonotonicSeconds();
@@ -197,20 +198,22 @@ Chat1::Outcome Chat1::Say(double began, double budget) {
     struct DropOnThrow {
         Chat1& chat;
         bool armed = true;
+        bool enterSent = false;  // the line's Enter was on its way: it is gone already
         ~DropOnThrow() {
-            if (!armed || chat.out_.empty()) return;
-            chat.out_.pop_front();
+            if (!armed) return;
+            if (!enterSent && !chat.out_.empty()) chat.out_.pop_front();
             chat.saying_ = Saying();
             chat.sayLock_.reset();
         }
     } dropOnThrow{*this};
-    const Outcome outcome = SayWaiting(began, budget);
+    const Outcome outcome = SayWaiting(began, budget, &dropOnThrow.enterSent);
     dropOnThrow.armed = false;
     return outcome;
 }
 
-Chat1::Outcome Chat1::SayWaiting(double began, double budget) {
+Chat1::Outcome Chat1::SayWaiting(double began, double budget, bool* enterSent) {
     while (!out_.empty()) {
+        *enterSent = false;
         if (plat::MonotonicSeconds() - began >= budget || plat::TimeBudgetLeft() <= 0)
             return Outcome::Cut;
         if (!saying_.textTaken) {
@@ -248,6 +251,7 @@ Chat1::Outcome Chat1::SayWaiting(double began, double budget) {
         const Hwnd entry = saying_.entry;
         saying_ = Saying();
         out_.pop_front();
+        *enterSent = true;
         struct Release {
             std::optional<ClientLock>& lock;
             ~Release() { lock.reset(); }

@@ -257,7 +257,9 @@ private:
     // Says what waits, one message at a time, none started once budget
     // seconds have passed since began (nor past the time budget in force).
     Outcome Say(double began, double budget);
-    Outcome SayWaiting(double began, double budget);
+    // The same, but for what an exception leaves: *enterSent tells whether
+    // the line it met was given its Enter (and so is gone already).
+    Outcome SayWaiting(double began, double budget, bool* enterSent);
     // Begins the next reading of the look; false when there is nothing to
     // read (no room open).
     bool BeginReading();

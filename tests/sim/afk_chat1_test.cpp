@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -73,6 +74,29 @@ TEST_F(Chat1Test, TheMembersOwnLinesAreRaisedToo) {
     chat_.Look();
     EXPECT_EQ(raised_, (std::vector<Raised>{{"JoeSmith", "hello room"}}));
     EXPECT_EQ(client().LinesReceived().back(), "hello room");
+}
+
+// A line whose Enter fails with an exception is given up, and only it: the
+// line after it is still said.
+TEST_F(Chat1Test, AnEnterThatThrowsGivesUpThatLineOnly) {
+    chat_.Hold();  // lines only queued until Flush
+    chat_.SendChatLine(u"first");
+    chat_.SendChatLine(u"second");
+    const Hwnd entry = client().EntryBox();
+    bool thrown = false;
+    sim::WndProc old = sim::Desktop::Current().SetWindowProc(
+        entry, [&thrown](Hwnd, std::uint32_t m, std::uintptr_t w, std::intptr_t) -> std::optional<std::intptr_t> {
+            if (m == msg::WM_CHAR && w == msg::VK_RETURN && !thrown) {
+                thrown = true;
+                throw std::bad_alloc();
+            }
+            return std::nullopt;
+        });
+    EXPECT_THROW(chat_.Flush(), std::bad_alloc);
+    sim::Desktop::Current().SetWindowProc(entry, old);
+    chat_.Flush();
+    EXPECT_EQ(client().LinesReceived(), std::vector<Ansi>{"second"});
+    EXPECT_EQ(chat_.LinesWaiting(), 0u);
 }
 
 TEST_F(Chat1Test, OperationsByDispatchIdentifier) {
