@@ -99,6 +99,37 @@ TEST_F(Chat1Test, AnEnterThatThrowsGivesUpThatLineOnly) {
     EXPECT_EQ(chat_.LinesWaiting(), 0u);
 }
 
+// More came between two reads than the view holds: the view begins inside a
+// line never read. Its tail is not raised as a line of a member whose name
+// it happens to end with ("mBob" of "JimBob", or "Bob" while JimBob is in
+// the room), and a whole first line of a member in the room is.
+TEST_F(Chat1Test, AViewThatBeginsInsideALineNeverReadRaisesNoFragment) {
+    client().Join("JimBob");
+    client().Join("Bob");
+    sim::Desktop& desk = sim::Desktop::Current();
+    const Hwnd view = client().ConversationView();
+    desk.SetWindowText(view, "Ann:\told line\r\n");
+    chat_.StartScanning();
+    struct Case {
+        const char* view;
+        std::vector<Raised> raised;
+    };
+    const Case cases[] = {
+        {"mBob:\t.joesmith hi\r\nAnn:\tnext\r\n", {{"Ann", "next"}}},
+        {"Bob:\t.joesmith hi\r\nAnn:\tnext\r\n", {{"Ann", "next"}}},
+        {"\nAnn:\t.joesmith hi\r\nCy:\tnext\r\n", {{"Ann", ".joesmith hi"}, {"Cy", "next"}}},
+        {"JimBob:\t.joesmith hi\r\nAnn:\tnext\r\n", {{"JimBob", ".joesmith hi"}, {"Ann", "next"}}},
+    };
+    for (const Case& c : cases) {
+        raised_.clear();
+        desk.SetWindowText(view, c.view);
+        chat_.Look();
+        EXPECT_EQ(raised_, c.raised) << c.view;
+        desk.SetWindowText(view, "Ann:\told line\r\n");
+        chat_.Look();
+    }
+}
+
 TEST_F(Chat1Test, OperationsByDispatchIdentifier) {
     EXPECT_TRUE(chat_.Invoke(chat1::kStartScanning, {}));
     EXPECT_TRUE(chat_.Scanning());
