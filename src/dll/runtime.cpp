@@ -121,14 +121,28 @@ int CopyOut(const Ansi& text, char* out, int outSize) {
     return static_cast<int>(text.size());
 }
 
+namespace {
+
+// The calling thread's last text result, whole.
+Ansi& LastText() {
+    thread_local Ansi text;
+    return text;
+}
+
+}  // namespace
+
 int CallText(const char* name, std::vector<Value> values, char* out, int outSize) {
     Result result;
+    Ansi& last = LastText();
+    last.clear();
     switch (Run(name, std::move(values), Result::Type::Text, &result)) {
-        case Outcome::Ran: return CopyOut(ToAnsi(result.text), out, outSize);
-        case Outcome::Invalid: CopyOut(Ansi(), out, outSize); return -1;
+        case Outcome::Ran: last = ToAnsi(result.text); return CopyOut(last, out, outSize);
+        case Outcome::Invalid: CopyOut(last, out, outSize); return -1;
         case Outcome::Failed: break;
     }
-    return CopyOut(Ansi(), out, outSize);
+    return CopyOut(last, out, outSize);
 }
+
+int CopyLastText(char* out, int outSize) { return CopyOut(LastText(), out, outSize); }
 
 }  // namespace aol::dll
