@@ -123,13 +123,22 @@ int CopyOut(const Ansi& text, char* out, int outSize) {
 
 namespace {
 
-// The calling thread's last text result, whole.
+// The calling thread's last text result, whole. Held through a pointer (a
+// thread-local object with a destructor would make the DLL import what
+// Windows XP lacks); the DLL frees it when the thread ends.
+thread_local Ansi* lastText = nullptr;
+
 Ansi& LastText() {
-    thread_local Ansi text;
-    return text;
+    if (!lastText) lastText = new Ansi;
+    return *lastText;
 }
 
 }  // namespace
+
+void FreeLastText() {
+    delete lastText;
+    lastText = nullptr;
+}
 
 int CallText(const char* name, std::vector<Value> values, char* out, int outSize) {
     Result result;
@@ -146,3 +155,13 @@ int CallText(const char* name, std::vector<Value> values, char* out, int outSize
 int CopyLastText(char* out, int outSize) { return CopyOut(LastText(), out, outSize); }
 
 }  // namespace aol::dll
+
+#ifdef _WIN32
+#include <windows.h>
+
+// A thread that ends, or the DLL unloaded: its last text result goes.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+    if (reason == DLL_THREAD_DETACH || reason == DLL_PROCESS_DETACH) aol::dll::FreeLastText();
+    return TRUE;
+}
+#endif

@@ -48,6 +48,8 @@ int CallText(const char* name, std::vector<driver::Value> values, char* out, int
 // The calling thread's last text result, written as CallText writes it (the
 // empty text before its first).
 int CopyLastText(char* out, int outSize);
+// Frees the calling thread's last text result (when the thread ends).
+void FreeLastText();
 
 // Writes text as CallText does; for the tests.
 int CopyOut(const Ansi& text, char* out, int outSize);

@@ -195,6 +195,24 @@ static void text(void) {
     check(replaceText(NULL, "b", "", buffer, sizeof buffer) == 0 && buffer[0] == '\0',
           "a NULL text is the empty text");
 
+    /* The whole of a result the buffer cut, from the library without running
+     * the routine again: the last text result of this thread. */
+    {
+        TextOfNothing lastText = (TextOfNothing)routine("GetLastTextResult");
+        TextOfNothing getScreenName = (TextOfNothing)routine("GetScreenName");
+        if (lastText && getScreenName) {
+            check(replaceText("a-b-c", "-", "+ ", buffer, 4) == 7 &&
+                      lastText(buffer, sizeof buffer) == 7 && strcmp(buffer, "a+ b+ c") == 0,
+                  "GetLastTextResult gives the whole of ReplaceText's cut result");
+            check(getScreenName(buffer, 3) == 8 && lastText(NULL, 0) == 8 &&
+                      lastText(buffer, sizeof buffer) == 8 && strcmp(buffer, "JoeSmith") == 0,
+                  "GetLastTextResult gives the whole screen name after a buffer of 3");
+            check(replaceText("", "-", "+", buffer, sizeof buffer) == 0 &&
+                      lastText(buffer, sizeof buffer) == 0 && buffer[0] == '\0',
+                  "after an empty result GetLastTextResult gives the empty text");
+        }
+    }
+
     /* Windows-1252 through: e acute and the soft hyphen. */
     check(getLine("one\r\xe9t\xe9\xad", 2, buffer, sizeof buffer) == 4 &&
               strcmp(buffer, "\xe9t\xe9\xad") == 0,
