@@ -239,6 +239,31 @@ static void local(void) {
     DeleteFileA(".\\dll_test.ini");
 }
 
+/* A routine acting on the client whose result the buffer cuts: the whole
+ * text from GetLastTextResult, and the lookup made once (the log shows one
+ * profile-lookup for Bob; dll_against_aolsim.sh counts them). */
+static void profile(void) {
+    typedef int(__stdcall * TextOfText)(const char*, char*, int);
+    TextOfText profileCheck = (TextOfText)routine("ProfileCheck");
+    TextOfNothing lastText = (TextOfNothing)routine("GetLastTextResult");
+    char cut[16];
+    char whole[256];
+    int length;
+    if (!profileCheck || !lastText) return;
+    SetForegroundWindow(form);
+    SetActiveWindow(form);
+    expectBox("Profile");
+    length = profileCheck("Bob", cut, sizeof cut);
+    KillTimer(form, 1);
+    check(boxSeen, "ProfileCheck showed the Profile box");
+    check(length > (int)sizeof cut && length < (int)sizeof whole,
+          "ProfileCheck's result is longer than its buffer");
+    check(lastText(whole, sizeof whole) == length && (int)strlen(whole) == length &&
+              strncmp(whole, cut, sizeof cut - 1) == 0 &&
+              strstr(whole, "Hobbies: chess, chat") != NULL,
+          "GetLastTextResult gives Bob's whole profile without a second lookup");
+}
+
 int main(void) {
     dll = LoadLibraryA("aolib.dll");
     if (!dll) {
@@ -252,6 +277,7 @@ int main(void) {
     chat();
     im();
     mail();
+    profile();
     text();
     local();
 
