@@ -141,6 +141,20 @@ class WrongTypes(SimulatedClient):
         self.assertIs(aolib.ToolbarMenuPick(3, 38, 39), True)
 
 
+class LongResults(SimulatedClient):
+    def test_a_lookup_whose_result_is_longer_than_the_buffer_is_made_once(self):
+        # The module's buffer made smaller than Bob's profile: the profile
+        # comes back whole, from one lookup and one box.
+        self.addCleanup(setattr, aolib, "TEXT_BUFFER", aolib.TEXT_BUFFER)
+        aolib.TEXT_BUFFER = 16
+        profile = aolib.ProfileCheck("Bob")
+        self.assertGreater(len(profile), aolib.TEXT_BUFFER)
+        self.assertTrue(profile.startswith("Member Name: Bob Jones\r\n"), profile)
+        self.assertTrue(profile.endswith("Hobbies: chess, chat"), profile)
+        self.assertEqual([e for e in self.transcript() if e.startswith("profile")],
+                         ["profile-window", "profile-lookup: Bob", "profile: Bob"])
+
+
 class InstantMessages(SimulatedClient):
     fixture = "im"
 
