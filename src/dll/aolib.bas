@@ -10,10 +10,12 @@ Attribute VB_Name = "aolib"
 ' text). A text result comes back through a buffer the caller makes: pass
 ' String$(n, vbNullChar) and n as out and outSize; the function returns the
 ' text's full length (vbNullString and 0 ask for the length alone), and the text
-' is Left$(out, length) when length < n. Numbers, flags (non-zero is true),
-' windows and the program's own controls (hWnd) are Long, seconds Double;
-' ToolbarMenuPick takes the first element of a Long array of keys and their
-' count. CloseWindow and ReplaceText keep their own names here.
+' is Left$(out, length) when length < n; when it is not, GetLastTextResult (at
+' the end) writes the whole text into a buffer of length + 1 without running
+' the routine again. Numbers, flags (non-zero is true), windows and the
+' program's own controls (hWnd) are Long, seconds Double; ToolbarMenuPick takes
+' the first element of a Long array of keys and their count. CloseWindow and
+' ReplaceText keep their own names here.
 Option Explicit
 
 ' ---- AOL client access
@@ -518,3 +520,8 @@ Public Declare Sub SlideLeft Lib "aolib.dll" (ByVal window As Long)
 
 ' Slides one of the program's windows off the screen's right edge.
 Public Declare Sub SlideRight Lib "aolib.dll" (ByVal window As Long)
+
+' ---- The library's own
+
+' The whole text of the last text result a routine gave on the calling thread.
+Public Declare Function GetLastTextResult Lib "aolib.dll" (ByVal out As String, ByVal outSize As Long) As Long

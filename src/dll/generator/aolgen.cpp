@@ -268,10 +268,12 @@ std::string BasicModule() {
          "' text). A text result comes back through a buffer the caller makes: pass\r\n"
          "' String$(n, vbNullChar) and n as out and outSize; the function returns the\r\n"
          "' text's full length (vbNullString and 0 ask for the length alone), and the text\r\n"
-         "' is Left$(out, length) when length < n. Numbers, flags (non-zero is true),\r\n"
-         "' windows and the program's own controls (hWnd) are Long, seconds Double;\r\n"
-         "' ToolbarMenuPick takes the first element of a Long array of keys and their\r\n"
-         "' count. CloseWindow and ReplaceText keep their own names here.\r\n"
+         "' is Left$(out, length) when length < n; when it is not, GetLastTextResult (at\r\n"
+         "' the end) writes the whole text into a buffer of length + 1 without running\r\n"
+         "' the routine again. Numbers, flags (non-zero is true), windows and the\r\n"
+         "' program's own controls (hWnd) are Long, seconds Double; ToolbarMenuPick takes\r\n"
+         "' the first element of a Long array of keys and their count. CloseWindow and\r\n"
+         "' ReplaceText keep their own names here.\r\n"
          "Option Explicit\r\n";
     for (const Table& table : Tables()) {
         if (table.routines().empty()) continue;
@@ -289,6 +291,10 @@ std::string BasicModule() {
             b << "\r\n";
         }
     }
+    b << "\r\n' ---- The library's own\r\n"
+         "\r\n' The whole text of the last text result a routine gave on the calling thread.\r\n"
+         "Public Declare Function " << kLastText
+      << " Lib \"aolib.dll\" (ByVal out As String, ByVal outSize As Long) As Long\r\n";
     return b.str();
 }
 
