@@ -22,6 +22,7 @@
 #include "chat/chat_room.h"
 #include "client/primitives.h"
 #include "client/window_model.h"
+#include "common/figures.h"
 
 #ifdef _WIN32
 #include <sstream>
@@ -86,12 +87,7 @@ const std::string kLine60(56, 'x');
 
 #ifdef _WIN32
 
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
+using figures::Percentile;
 
 std::size_t Count(const std::string& haystack, const std::string& needle) {
     std::size_t n = 0;
@@ -123,22 +119,7 @@ bool Until(Condition c, double seconds) {
     return true;
 }
 
-// Processor seconds (user and system) of the Linux process that runs a
-// Windows program under Wine, read through Wine's drive for "/" (Wine's own
-// GetProcessTimes gives nothing for another process). -1 when not found.
-double CpuSecondsOf(const std::string& program) {
-    const std::string folder = wine_tests::LinuxProcessFolder(program);
-    if (folder.empty()) return -1;
-    const std::string stat = simclient::ReadWholeFile(folder + "\\stat");
-    const std::size_t close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(stat.substr(close + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i)
-        if (i == 14 || i == 15) ticks += std::stod(field);
-    return ticks / 100.0;  // clock ticks of 10 ms
-}
+double CpuSecondsOf(const std::string& program) { return wine_tests::LinuxCpuSeconds(program); }
 
 struct HungTyping {
     int count = 0;

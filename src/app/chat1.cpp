@@ -1,7 +1,8 @@
 #include "app/chat1.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <limits>
+#include <string_view>
 
 #include "chat/chat_room.h"
 #include "client/primitives.h"
@@ -42,7 +43,217 @@ bool Chat1::Invoke(std::int32_t dispatchId, const std::vector<Text>& args) {
     }
 }
 
-void Chat1::SendChatLine(const Text& text) { ChatSend(text); }
+namespace {
+
+// A window that is no longer there (no thread owns it).
+bool Gone(Hwnd window) { return plat::WindowThreadProcess(window, nullptr) == 0; }
+
+// The wait of one message of a look.
+double SendWait() { return std::min(chat1::kSendWait, ClientWaitLimit()); }
+
+// Room for a whole read of a text announced as n characters, so a text
+// that grew a little meanwhile still fits.
+std::size_t RoomFor(std::size_t n) { return n + n / 16 + 1024; }
+
+// Reads of one view whose answer filled the buffer before it counts as not
+// readable.
+constexpr int kWholeTries = 4;
+
+// Candidates for the place where the earlier text continues that are
+// compared one by one before the linear search takes over.
+constexpr int kMostCandidates = 16;
+// Characters of the view's beginning looked for in the earlier text.
+constexpr std::size_t kKeyChars = 32;
+
+// The signature of a text read whole.
+template <class S>
+void SignatureOf(const Ansi& raw, S* signature) {
+    signature->length = static_cast<std::intptr_t>(raw.size());
+    signature->head = raw.substr(0, static_cast<std::size_t>(chat1::kSignatureChars));
+}
+
+// A screen name as the client compares them: case and spaces do not count.
+Text NameKey(const Text& name) {
+    Text key;
+    for (char16_t c : LowerCase(name))
+        if (c != u' ') key.push_back(c);
+    return key;
+}
+
+// Marks a scope as a tick of the scanner (nothing of it runs again inside).
+struct InTick {
+    bool& flag;
+    explicit InTick(bool& f) : flag(f) { flag = true; }
+    ~InTick() { flag = false; }
+};
+
+}  // namespace
+
+std::size_t ContinuedChars(const Ansi& before, const Ansi& now) {
+    const std::size_t n = before.size();
+    if (n == 0 || now.empty()) return 0;
+    if (now.size() >= n && now.compare(0, n, before) == 0) return n;
+    // The tail of before that now begins with starts where before holds
+    // now's first characters; the earliest such place that holds the whole
+    // tail gives the longest. Each place is compared at memory speed.
+    const std::size_t k = std::min(kKeyChars, now.size());
+    const std::string_view text(before), key(now.data(), k);
+    int candidates = 0;
+    for (std::size_t d = text.find(key, 1); d != std::string_view::npos; d = text.find(key, d + 1)) {
+        const std::size_t tail = n - d;
+        if (tail <= now.size() && now.compare(0, tail, before, d, tail) == 0) return tail;
+        if (++candidates < kMostCandidates) continue;
+        // A text that repeats itself: Knuth-Morris-Pratt, linear in both.
+        const std::size_t m = std::min(now.size(), n);
+        std::vector<std::uint32_t> border(m, 0);
+        for (std::size_t i = 1, b = 0; i < m; ++i) {
+            while (b > 0 && now[i] != now[b]) b = border[b - 1];
+            if (now[i] == now[b]) ++b;
+            border[i] = static_cast<std::uint32_t>(b);
+        }
+        std::size_t matched = 0;
+        for (std::size_t i = 1; i < n; ++i) {  // tails shorter than before itself
+            while (matched > 0 && (matched == m || before[i] != now[matched]))
+                matched = border[matched - 1];
+            if (before[i] == now[matched]) ++matched;
+        }
+        return matched;
+    }
+    // Tails shorter than the key.
+    for (std::size_t tail = std::min(k - 1, n - 1); tail > 0; --tail)
+        if (now.compare(0, tail, before, n - tail, tail) == 0) return tail;
+    return 0;
+}
+
+std::vector<Text> NewLines(const Ansi& fresh, NewTextStart start, bool* headUnknown) {
+    *headUnknown = false;
+    std::vector<Text> lines;
+    std::size_t i = 0;
+    const auto isBreak = [&fresh](std::size_t at) {
+        return at < fresh.size() && (fresh[at] == '\r' || fresh[at] == '\n');
+    };
+    switch (start) {
+    case NewTextStart::LineStart:
+        // The line feed of a break whose CR ended the earlier text.
+        if (!fresh.empty() && fresh[0] == '\n') i = 1;
+        break;
+    case NewTextStart::InLastLine:
+        if (!isBreak(0)) {
+            // The rest of the last line read: no line of its own.
+            const std::size_t cr = fresh.find('\r');
+            if (cr == Ansi::npos) return lines;
+            i = cr + 1;
+        }
+        break;
+    case NewTextStart::Unknown:
+        *headUnknown = !isBreak(0) && !fresh.empty();
+        break;
+    }
+    while (isBreak(i)) ++i;
+    while (i < fresh.size()) {
+        std::size_t cr = fresh.find('\r', i);
+        if (cr == Ansi::npos) cr = fresh.size();
+        Ansi piece = fresh.substr(i, cr - i);
+        if (piece.find('\n') != Ansi::npos)
+            piece.erase(std::remove(piece.begin(), piece.end(), '\n'), piece.end());
+        lines.push_back(FromAnsi(piece));
+        i = cr + 1;
+        if (i < fresh.size() && fresh[i] == '\n') ++i;
+    }
+    if (lines.empty()) *headUnknown = false;
+    return lines;
+}
+
+void Chat1::SendChatLine(const Text& text) {
+    out_.push_back(text);
+    // Said at once when nothing else is on its way and the client answered
+    // its last message quickly (and is not being backed off from); within a
+    // look's raising, in what is left of the look's budget. Else the next
+    // tick says it: a slow client holds up the ticks, never a handler too.
+    if (!inTick_ && !held_ && !slowClient_ && out_.size() == 1 && !(backOff_ > 0 && plat::MonotonicSeconds() < nextLookAt_) &&
+        !(baselinePending_ && lastUnanswered_)) {
+        InTick inTick(inTick_);
+        const double began = lookBegan_ >= 0 ? lookBegan_ : plat::MonotonicSeconds();
+        Backed(Say(began, chat1::kLookBudget));
+    }
+    RunTimer();
+}
+
+void Chat1::Hold() {
+    held_ = true;
+    RunTimer();
+}
+
+void Chat1::Flush() {
+    if (inTick_) return;
+    InTick inTick(inTick_);
+    Say(plat::MonotonicSeconds(), std::numeric_limits<double>::infinity());
+}
+
+Chat1::Outcome Chat1::Say(double began, double budget) {
+    // A line whose send fails with an exception is given up: it is not
+    // tried at every tick after.
+    struct DropOnThrow {
+        Chat1& chat;
+        bool armed = true;
+        ~DropOnThrow() {
+            if (!armed || chat.out_.empty()) return;
+            chat.out_.pop_front();
+            chat.saying_ = Saying();
+        }
+    } dropOnThrow{*this};
+    const Outcome outcome = SayWaiting(began, budget);
+    dropOnThrow.armed = false;
+    return outcome;
+}
+
+Chat1::Outcome Chat1::SayWaiting(double began, double budget) {
+    while (!out_.empty()) {
+        if (plat::MonotonicSeconds() - began >= budget || plat::TimeBudgetLeft() <= 0)
+            return Outcome::Cut;
+        if (!saying_.textTaken) {
+            const Hwnd entry = FindEntryBox(FindChatRoom());
+            if (entry == 0) {
+                out_.pop_front();  // no room: nothing is said
+                continue;
+            }
+            // A text the client did not take is given again: it is the whole
+            // box either way.
+            const double asked = plat::MonotonicSeconds();
+            const bool taken = plat::SendSetText(entry, out_.front(), SendWait());
+            NoteAnswerTime(asked);
+            if (!taken) return Outcome::Unanswered;
+            saying_.textTaken = true;
+            saying_.entry = entry;
+            continue;
+        }
+        // Enter, once: a client that answers it late still takes it.
+        const Hwnd entry = saying_.entry;
+        saying_ = Saying();
+        out_.pop_front();
+        std::intptr_t result = 0;
+        const double asked = plat::MonotonicSeconds();
+        const bool answered =
+            plat::SendToWindow(entry, msg::WM_CHAR, msg::VK_RETURN, 0, &result, SendWait());
+        NoteAnswerTime(asked);
+        if (!answered && !Gone(entry)) return Outcome::Unanswered;
+    }
+    return Outcome::Answered;
+}
+
+void Chat1::RunTimer() {
+    const bool want = !held_ && (scanning_ || !out_.empty());
+    if (want == timerRuns_) return;
+    timerRuns_ = want;
+    if (timer_) timer_(want);
+}
+
+std::size_t Chat1::LinesHeld() const {
+    std::size_t n = 0;
+    for (const auto& view : seen_)
+        n += static_cast<std::size_t>(std::count(view.second.raw.begin(), view.second.raw.end(), '\r')) + 1;
+    return n;
+}
 
 void Chat1::StartScanning() {
     if (scanning_) return;
@@ -50,34 +261,57 @@ void Chat1::StartScanning() {
     queue_.clear();
     seen_.clear();
     watched_ = 0;
+    watchedRoom_ = 0;
     reading_ = Reading();
     looksSinceLookup_ = 0;
     backOff_ = 0;
     nextLookAt_ = 0;
     lastUnanswered_ = false;
     // What the open rooms' views hold now was said before: it is only taken
-    // in, now or at the first look the client answers. A line found past
-    // the first length is raised at the first tick.
+    // in, now or at the first look the client answers.
     baselinePending_ = true;
-    Tick();
-    if (timer_) timer_(true);
+    if (!inTick_) {
+        InTick inTick(inTick_);
+        Tick();
+    }
+    RunTimer();
 }
 
 void Chat1::StopScanning() {
-    const bool was = scanning_;
     scanning_ = false;
     queue_.clear();
     seen_.clear();
     watched_ = 0;
+    watchedRoom_ = 0;
     reading_ = Reading();
-    if (was && timer_) timer_(false);
+    baselinePending_ = false;
+    RunTimer();
 }
 
 void Chat1::Look() {
-    if (!scanning_ || inTick_) return;
+    if (inTick_ || held_) return;
+    if (!scanning_ && out_.empty()) {
+        RunTimer();
+        return;
+    }
     if (backOff_ > 0 && plat::MonotonicSeconds() < nextLookAt_) return;
-    ++looksMade_;
-    const Outcome outcome = Tick();
+    if (scanning_) ++looksMade_;
+    Outcome outcome;
+    lookBegan_ = plat::MonotonicSeconds();
+    {
+        InTick inTick(inTick_);
+        outcome = Tick();
+    }
+    Backed(outcome);
+    struct LookClock {
+        double& began;
+        ~LookClock() { began = -1; }
+    } clock{lookBegan_};
+    Raise();
+    RunTimer();
+}
+
+void Chat1::Backed(Outcome outcome) {
     if (outcome == Outcome::Unanswered && !baselinePending_) {
         backOff_ = backOff_ == 0 ? chat1::kFirstBackOff
                                  : std::min(2 * backOff_, chat1::kMostBackOff);
@@ -85,7 +319,6 @@ void Chat1::Look() {
     } else if (outcome != Outcome::Unanswered) {
         backOff_ = 0;
     }
-    Raise();
 }
 
 void Chat1::Raise() {
@@ -98,35 +331,7 @@ void Chat1::Raise() {
     }
 }
 
-namespace {
-
-// A window that is no longer there (no thread owns it).
-bool Gone(Hwnd window) { return plat::WindowThreadProcess(window, nullptr) == 0; }
-
-// The wait of one message of a look.
-double SendWait() { return std::min(chat1::kSendWait, ClientWaitLimit()); }
-
-// Room for a whole read of a text announced as n characters: twice that
-// and a little more, so a text that grew meanwhile still fits.
-std::size_t RoomFor(std::size_t n) { return 2 * n + 256; }
-
-// Reads of one view whose answer filled the buffer before it counts as not
-// readable.
-constexpr int kWholeTries = 4;
-
-// a is b or a tail of it.
-bool TailOf(const Text& a, const Text& b) {
-    return a.size() <= b.size() && b.compare(b.size() - a.size(), a.size(), a) == 0;
-}
-
-}  // namespace
-
 Chat1::Outcome Chat1::Tick() {
-    struct InTick {
-        bool& flag;
-        explicit InTick(bool& f) : flag(f) { flag = true; }
-        ~InTick() { flag = false; }
-    } inTick(inTick_);
     const double began = plat::MonotonicSeconds();
     // A client slower than the seam's short retry, once silent, is still
     // read by the next look: the looks bound their own sends and back off.
@@ -144,6 +349,15 @@ Chat1::Outcome Chat1::Tick() {
                 chat.lastLongRetryAt_ = began;
         }
     } noteLongRetry{*this, longRetry && baselinePending_, began};
+    // What waits to be said goes first (but not while the start waits for a
+    // client that does not answer: its probe tells when to go on).
+    if (!out_.empty() && !(baselinePending_ && lastUnanswered_)) {
+        const Outcome said = Say(began, chat1::kLookBudget);
+        if (said != Outcome::Answered || !scanning_) return said;
+        // The look waits for the next tick once the saying used the budget.
+        if (plat::MonotonicSeconds() - began >= chat1::kLookBudget) return Outcome::Cut;
+    }
+    if (!scanning_) return Outcome::Answered;
     lookDone_ = false;
     // After a look the client did not answer, while no baseline is held, the
     // tick's first message is a probe: it learns at once that the client
@@ -190,53 +404,80 @@ bool Chat1::BeginReading() {
             const Hwnd view = FindConversationView(room);
             if (view == 0 || seen_.count(view) != 0 || Gone(view)) continue;
             reading_.active = true;
+            reading_.room = room;
             reading_.view = view;
             reading_.baseline = true;
+            // One whole read, as the first message: what it finds is old.
+            reading_.stage = Stage::Whole;
+            reading_.roomChars = chat1::kBaselineChars;
             return true;
         }
         baselinePending_ = false;
     }
-    const Hwnd view = FindView();
+    Hwnd room = 0;
+    const Hwnd view = FindView(&room);
     watched_ = view;
+    watchedRoom_ = room;
     if (view == 0) return false;  // no room: nothing to read
     reading_.active = true;
+    reading_.room = room;
     reading_.view = view;
     return true;
 }
 
 Chat1::Step Chat1::StepReading(bool probe) {
+    const double asked = plat::MonotonicSeconds();
+    const Step step = StepReadingOnce(probe);
+    if (!probe) NoteAnswerTime(asked);
+    return step;
+}
+
+void Chat1::NoteAnswerTime(double askedAt) {
+    slowClient_ = plat::MonotonicSeconds() - askedAt >= chat1::kQuickAnswer;
+}
+
+Chat1::Step Chat1::StepReadingOnce(bool probe) {
     Reading& r = reading_;
+    const double wait = probe ? plat::answers::kProbeWait : SendWait();
     switch (r.stage) {
     case Stage::Length: {
         std::intptr_t length = 0;
-        const double wait = probe ? plat::answers::kProbeWait : SendWait();
         if (!plat::SendToWindow(r.view, msg::WM_GETTEXTLENGTH, 0, 0, &length, wait) || length < 0)
             return Step::Unanswered;
         r.signature.length = length;
-        if (r.firstLength < 0) r.firstLength = length;
-        if (length > 0) {
-            r.stage = Stage::Head;
+        const auto known = seen_.find(r.view);
+        const bool fresh = known == seen_.end() ||
+                           plat::MonotonicSeconds() - known->second.readAt >= chat1::kRereadEvery;
+        if (!fresh && known->second.signature.length == length) {
+            if (length == 0) break;  // empty as before
+            r.stage = Stage::Head;   // the same length: compare the beginning
             return Step::More;
         }
-        r.signature.head.clear();
-        break;
+        // Another length (or time for a whole read): read it whole.
+        r.stage = Stage::Whole;
+        r.roomChars = RoomFor(static_cast<std::size_t>(length));
+        return Step::More;
     }
     case Stage::Head: {
         const std::size_t room = chat1::kSignatureChars + 1;
         const plat::TextReply reply =
-            plat::SendForText(r.view, msg::WM_GETTEXT, room, room, false, SendWait());
+            plat::SendForText(r.view, msg::WM_GETTEXT, room, room, false, wait);
         if (!reply.answered) return Step::Unanswered;
-        r.signature.head = FromAnsi(reply.bytes.substr(0, room - 1));
-        break;
+        r.signature.head = reply.bytes.substr(0, room - 1);
+        const auto known = seen_.find(r.view);
+        if (known != seen_.end() && known->second.signature == r.signature) break;
+        r.stage = Stage::Whole;
+        r.roomChars = RoomFor(static_cast<std::size_t>(r.signature.length));
+        return Step::More;
     }
     case Stage::Whole: {
         const plat::TextReply reply =
-            plat::SendForText(r.view, msg::WM_GETTEXT, r.room, r.room, false, SendWait());
+            plat::SendForText(r.view, msg::WM_GETTEXT, r.roomChars, r.roomChars, false, wait);
         if (!reply.answered) return Step::Unanswered;
-        if (reply.bytes.size() + 1 >= r.room) {
+        if (reply.bytes.size() + 1 >= r.roomChars) {
             // The buffer filled: the text grew past it. Read again with more.
             if (++r.tries >= kWholeTries) return Step::Unanswered;
-            r.room = RoomFor(std::min(reply.bytes.size(), plat::kMostTextChars));
+            r.roomChars = RoomFor(std::min(2 * reply.bytes.size(), plat::kMostTextChars));
             return Step::More;
         }
         // A read that left room in its buffer is the view as it stood when
@@ -247,38 +488,11 @@ Chat1::Step Chat1::StepReading(bool probe) {
         return Step::Done;
     }
     }
-    // The signature is in: as last read, or read whole.
-    const auto known = seen_.find(r.view);
-    if (known != seen_.end() && known->second.signature == r.signature &&
-        plat::MonotonicSeconds() - known->second.readAt < chat1::kRereadEvery) {
-        r.active = false;
-        if (!r.baseline) lookDone_ = true;
-        return Step::Done;
-    }
-    r.stage = Stage::Whole;
-    r.room = RoomFor(static_cast<std::size_t>(r.signature.length));
-    return Step::More;
+    // As at the last whole read.
+    r.active = false;
+    if (!r.baseline) lookDone_ = true;
+    return Step::Done;
 }
-
-namespace {
-
-// The lines of a view's text, and where each begins in it: lines end at CR,
-// line feeds are no part of them, a closing line break ends the last.
-void SplitView(const Text& whole, std::vector<Text>* lines, std::vector<std::size_t>* starts) {
-    std::size_t start = 0;
-    while (start < whole.size()) {
-        std::size_t cr = whole.find(u'\r', start);
-        if (cr == Text::npos) cr = whole.size();
-        Text line = whole.substr(start, cr - start);
-        if (line.find(u'\n') != Text::npos)
-            line.erase(std::remove(line.begin(), line.end(), u'\n'), line.end());
-        lines->push_back(std::move(line));
-        if (starts != nullptr) starts->push_back(start);
-        start = cr + 1;
-    }
-}
-
-}  // namespace
 
 void Chat1::TakeIn(const Ansi& raw) {
     const Reading& r = reading_;
@@ -286,96 +500,72 @@ void Chat1::TakeIn(const Ansi& raw) {
     const double now = plat::MonotonicSeconds();
     auto known = seen_.find(r.view);
     std::vector<Text> fresh;  // the lines to raise
-    if (known != seen_.end() && !known->second.raw.empty() &&
-        raw.size() >= known->second.raw.size() + 2 &&
-        raw.compare(0, known->second.raw.size(), known->second.raw) == 0 &&
-        raw.compare(known->second.raw.size(), 2, "\r\n") == 0) {
-        // The text as last read with lines after it (nothing dropped off the
-        // top): those lines are the new ones, as the whole comparison finds.
-        SplitView(FromAnsi(raw.substr(known->second.raw.size() + 2)), &fresh, nullptr);
-        Seen& seen = known->second;
-        seen.lines.insert(seen.lines.end(), fresh.begin(), fresh.end());
-        seen.raw = raw;
-        seen.signature = r.signature;
-        seen.readAt = now;
-    } else if (known != seen_.end() && known->second.raw == raw) {
-        Seen& seen = known->second;
-        seen.signature = r.signature;
-        seen.readAt = now;
-    } else {
-        std::vector<Text> lines;
-        std::vector<std::size_t> starts;
-        SplitView(FromAnsi(raw), &lines, &starts);
-        std::size_t first = 0;
-        if (known != seen_.end()) {
-            first = ContinuedLines(known->second.lines, lines);
-        } else if (r.baseline) {
-            // Taken in as said before, but for what came after the first answer.
-            first = lines.size();
-            while (first > 0 && starts[first - 1] >= static_cast<std::size_t>(r.firstLength))
-                --first;
-        }
-        fresh.assign(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
-        Seen& seen = seen_[r.view];
-        seen.signature = r.signature;
-        seen.lines = std::move(lines);
-        seen.raw = raw;
-        seen.readAt = now;
+    bool headUnknown = false;
+    if (known == seen_.end()) {
+        // A view read for the first time: its text is old at the start, new
+        // for a room opened since.
+        if (!r.baseline) fresh = NewLines(raw, NewTextStart::Unknown, &headUnknown);
+        known = seen_.emplace(r.view, Seen()).first;
+    } else if (known->second.raw != raw) {
+        const Ansi& before = known->second.raw;
+        const std::size_t kept = ContinuedChars(before, raw);
+        // An empty earlier view tells nothing of where the text begins: more
+        // than the view holds may have come since.
+        NewTextStart start = NewTextStart::Unknown;
+        if (kept > 0)
+            start = before.back() == '\r' || before.back() == '\n' ? NewTextStart::LineStart
+                                                                   : NewTextStart::InLastLine;
+        fresh = NewLines(raw.substr(kept), start, &headUnknown);
     }
-    for (const Text& text : fresh) {
+    Seen& seen = known->second;
+    seen.raw = raw;
+    SignatureOf(raw, &seen.signature);
+    seen.readAt = now;
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
         Line line;
-        if (ParseChatLine(text, &line.speaker, &line.text)) queue_.push_back(std::move(line));
+        if (!ParseChatLine(fresh[i], &line.speaker, &line.text)) continue;
+        // The first line of a view that may begin inside a line is a line
+        // only when it cannot be the tail of another member's.
+        if (i == 0 && headUnknown && !WholeFirstLine(r.room, line.speaker)) continue;
+        queue_.push_back(std::move(line));
     }
 }
 
-std::size_t ContinuedLines(const std::vector<Text>& before, const std::vector<Text>& now) {
-    const std::size_t m = std::min(before.size(), now.size());
-    if (m == 0) return 0;
-    // now[0] may be a line cut at its head; the run is now[0] standing for
-    // before[b - k] (equal or a tail of it) and now[1..k) equal to the k - 1
-    // lines after it, which end before. The longest k wins.
-    const std::size_t b = before.size();
-    const std::size_t p = m - 1;  // lines of now after its first that may follow
-    // The lines as numbers, equal lines equal numbers.
-    std::unordered_map<Text, int> ids;
-    auto id = [&ids](const Text& line) {
-        return ids.emplace(line, static_cast<int>(ids.size())).first->second;
-    };
-    std::vector<int> head(p), tail(p);
-    for (std::size_t i = 0; i < p; ++i) head[i] = id(now[i + 1]);
-    for (std::size_t i = 0; i < p; ++i) tail[i] = id(before[b - p + i]);
-    // Knuth-Morris-Pratt: the longest beginning of head that the tail ends
-    // with, in time linear in the lines; shorter ones along its borders.
-    std::vector<std::size_t> border(p, 0);
-    for (std::size_t i = 1, k = 0; i < p; ++i) {
-        while (k > 0 && head[i] != head[k]) k = border[k - 1];
-        if (head[i] == head[k]) ++k;
-        border[i] = k;
+bool Chat1::WholeFirstLine(Hwnd room, const Text& speaker) {
+    const Hwnd list = FindRoomList(room);
+    std::intptr_t count = 0;
+    if (list == 0 || !plat::SendToWindow(list, msg::LB_GETCOUNT, 0, 0, &count, SendWait()))
+        return false;
+    const Text key = NameKey(speaker);
+    bool present = false;
+    for (std::intptr_t i = 0; i < count; ++i) {
+        Text name;
+        if (!plat::ListGetText(list, static_cast<int>(i), &name, SendWait())) return false;
+        const Text other = NameKey(name);
+        if (other == key) present = true;
+        // A longer name that ends with it: the line may be the tail of one
+        // of that member's.
+        else if (other.size() > key.size() &&
+                 other.compare(other.size() - key.size(), key.size(), key) == 0)
+            return false;
     }
-    std::size_t s = 0;
-    for (std::size_t i = 0; i < p; ++i) {
-        while (s > 0 && (s == p || tail[i] != head[s])) s = border[s - 1];
-        if (tail[i] == head[s]) ++s;
-    }
-    // s lines of now after its first end before; its first must stand for
-    // the line just ahead of them.
-    for (;;) {
-        if (s < b && TailOf(now[0], before[b - s - 1])) return s + 1;
-        if (s == 0) return 0;
-        s = border[s - 1];
-    }
+    return present;
 }
 
-Hwnd Chat1::FindView() {
+Hwnd Chat1::FindView(Hwnd* room) {
     // Finding the room walks the client's windows, which costs more than the
-    // look itself; between full lookups the view found last is used while
-    // it is shown. A room that replaces it is found at once (the old view is
-    // gone), one brought in front of it within kLookupEvery looks.
-    if (watched_ != 0 && ++looksSinceLookup_ < chat1::kLookupEvery && plat::IsShown(watched_))
+    // look itself; between full lookups the view found last is used. A room
+    // that replaces it is found at once (the old view is gone, its message
+    // goes unanswered), one brought in front of it or shown in its place
+    // within kLookupEvery looks.
+    if (watched_ != 0 && ++looksSinceLookup_ < chat1::kLookupEvery) {
+        *room = watchedRoom_;
         return watched_;
+    }
     looksSinceLookup_ = 0;
     ForgetViewsGone();
-    return FindConversationView(FindChatRoom());
+    *room = FindChatRoom();
+    return FindConversationView(*room);
 }
 
 void Chat1::ForgetViewsGone() {

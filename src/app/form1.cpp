@@ -1,11 +1,14 @@
 #include "app/form1.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/match.h"
 #include "chat/chat_room.h"
 #include "client/primitives.h"
 #include "platform/codepage.h"
+#include "platform/platform.h"
 #include "platform/send_limits.h"
 #include "text/text.h"
 
@@ -118,13 +121,26 @@ bool Form1::Unload() {
         ~Finally() { form.Finish(); }
     } finally{*this};
     // A client that does not answer holds the closing up for the budget at
-    // most: what can be sent in it is sent.
-    plat::TimeBudget budget(kUnloadBudget);
-    ChatSend(UnloadBannerLine1());
+    // most, counted over the waits for the client only (the pauses come on
+    // top): what can be sent in it is sent. The scanner looks no more, so
+    // nothing but these lines waits for the client meanwhile.
+    face_.Chat().Hold();
+    double left = kUnloadBudget;
+    const auto withinBudget = [&left](const std::function<void()>& step) {
+        const double began = plat::MonotonicSeconds();
+        {
+            plat::TimeBudget budget(left);
+            step();
+        }
+        left = std::max(0.0, left - (plat::MonotonicSeconds() - began));
+    };
+    // Lines still waiting to be said go first, in order.
+    withinBudget([this] { face_.Chat().Flush(); });
+    withinBudget([] { ChatSend(UnloadBannerLine1()); });
     Pause(0);
-    ChatSend(BannerLine2());
+    withinBudget([] { ChatSend(BannerLine2()); });
     Pause(1);
-    ChatSend(UnloadBannerLine3(Name()));
+    withinBudget([this] { ChatSend(UnloadBannerLine3(Name())); });
     return true;
 }
 
@@ -174,6 +190,10 @@ void Form1::Chat1Event(int event, const std::vector<Text>& args) {
 
 void Form1::Chat1LineScanned(const Text& speaker, const Text& line) {
     if (gone_) return;
+    // The pattern begins with a full stop, which matches only itself: a line
+    // that begins otherwise is not addressed, and the client's windows need
+    // not be walked for the name (most lines of a busy room).
+    if (line.empty() || line[0] != u'.') return;
     if (!MatchPattern(LowerCase(line), AddressedPattern(GetScreenName()))) return;
     SendLine(RecordedLine(speaker));
 

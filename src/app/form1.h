@@ -26,10 +26,12 @@ extern const char16_t kText1Start[];
 extern const char16_t kLabel1Start[];
 // Timer1's interval.
 constexpr double kTimer1Interval = 60.0;
-// The longest the unload steps wait for the client, their three lines
-// together: with the pauses between them, closing is done within 5 s also
-// when the client does not answer.
-constexpr double kUnloadBudget = 2.5;
+// The longest the unload steps wait for the client, the lines still waiting
+// and their three lines together (the pauses between them not counted): with
+// the pauses, at most 2 s, closing is done within 5 s also when the client
+// does not answer, and a client that answers each message within half a
+// second is told all three lines.
+constexpr double kUnloadBudget = 2.9;
 
 // The window's controls as the handlers see them.
 class Form1Face {

@@ -2,6 +2,7 @@
 
 #include "app/guard.h"
 #include "app/layout.h"
+#include "app/text1_shown.h"
 #include "client/primitives.h"
 #include "platform/codepage.h"
 #include "platform/messages.h"
@@ -26,6 +27,7 @@ SimForm1::SimForm1(SimForm1Options options)
 }
 
 SimForm1::~SimForm1() {
+    ReleaseOneWindow();
     StopTimers();
     chat_.SetEventSink(nullptr);
     chat_.SetScanTimer(nullptr);
@@ -34,6 +36,17 @@ SimForm1::~SimForm1() {
 
 void SimForm1::Open() {
     if (window_ != 0) return;
+    if (!desktop_.TakeNamedMutex(kOneWindowMutex)) {
+        // Another AFK window is open: it comes forward, this one says nothing.
+        const Hwnd first = desktop_.Find(0, 0, kFormClass, nullptr);
+        if (first != 0) {
+            if (desktop_.Minimized(first)) desktop_.Restore(first);
+            desktop_.BringToFront(first);
+            desktop_.Activate(first);
+        }
+        return;
+    }
+    oneWindow_ = true;
     const sim::Pid me = desktop_.ProgramPid();
     window_ = desktop_.CreateWindow(
         me, kFormClass, ToAnsi(kForm1Caption), 0, sim::Behaviour::Plain,
@@ -48,16 +61,47 @@ void SimForm1::Open() {
             return result;
         });
     text1_ = desktop_.CreateWindow(me, kTextBoxClass, ToAnsi(kText1Start), window_,
-                                   sim::Behaviour::Edit);
-    command1_ = desktop_.CreateWindow(me, kButtonClass, "afk on", window_, sim::Behaviour::Button);
-    command2_ = desktop_.CreateWindow(me, kButtonClass, "afk off", window_, sim::Behaviour::Button);
+                                   sim::Behaviour::Edit, NotingFocus());
+    command1_ = desktop_.CreateWindow(me, kButtonClass, "afk on", window_, sim::Behaviour::Button,
+                                      NotingFocus());
+    command2_ = desktop_.CreateWindow(me, kButtonClass, "afk off", window_,
+                                      sim::Behaviour::Button, NotingFocus());
     label1_ = desktop_.CreateWindow(me, kLabelClass, ToAnsi(kLabel1Start), window_);
     desktop_.SetPosition(window_, Pixels(layout::kForm1, options_.dpi));
     desktop_.SetPosition(text1_, Pixels(layout::kText1, options_.dpi));
     desktop_.SetPosition(command1_, Pixels(layout::kCommand1, options_.dpi));
     desktop_.SetPosition(command2_, Pixels(layout::kCommand2, options_.dpi));
     desktop_.SetPosition(label1_, Pixels(layout::kLabel1, options_.dpi));
+    // The window is shown active, the focus in Text1 with the prompt
+    // selected: what the member types at once replaces it.
+    plat::SendToWindow(text1_, msg::EM_SETSEL, 0, -1, nullptr, 1.0);
+    lastFocus_ = text1_;
+    desktop_.Activate(window_);
     form_.Load();
+}
+
+sim::WndProc SimForm1::NotingFocus() {
+    return [this](Hwnd control, std::uint32_t message, std::uintptr_t,
+                  std::intptr_t) -> std::optional<std::intptr_t> {
+        if (message == msg::WM_SETFOCUS) lastFocus_ = control;
+        return std::nullopt;
+    };
+}
+
+void SimForm1::ShowText1AsSaid() {
+    std::uint32_t start = 0, end = 0;
+    plat::SendToWindow(text1_, msg::EM_GETSEL, reinterpret_cast<std::uintptr_t>(&start),
+                       reinterpret_cast<std::intptr_t>(&end), nullptr, 1.0);
+    const auto said = AsTheRoomGetsIt({desktop_.ShownText(text1_), start, end});
+    if (!said) return;
+    plat::SendSetText(text1_, said->text, 1.0);
+    plat::SendToWindow(text1_, msg::EM_SETSEL, said->selStart,
+                       static_cast<std::intptr_t>(said->selEnd), nullptr, 1.0);
+}
+
+void SimForm1::ReleaseOneWindow() {
+    if (oneWindow_) desktop_.ReleaseNamedMutex(kOneWindowMutex);
+    oneWindow_ = false;
 }
 
 bool SimForm1::IsOpen() const { return window_ != 0 && desktop_.Exists(window_); }
@@ -67,10 +111,15 @@ std::optional<std::intptr_t> SimForm1::Handle(std::uint32_t message, std::uintpt
     switch (message) {
     case msg::WM_COMMAND: {
         const Hwnd from = static_cast<Hwnd>(lParam);
-        if (from == command1_) form_.Command1Click();
+        if (from == text1_ && (wParam >> 16) == msg::EN_CHANGE) ShowText1AsSaid();
+        else if (from == command1_) form_.Command1Click();
         else if (from == command2_) form_.Command2Click();
         return 0;
     }
+    case msg::WM_SETFOCUS:
+        // Activated again: the focus goes back to the control that had it.
+        desktop_.SetFocus(desktop_.Exists(lastFocus_) ? lastFocus_ : text1_);
+        return 0;
     case msg::WM_CLOSE:
         Close();
         return 0;
@@ -85,6 +134,9 @@ std::optional<std::intptr_t> SimForm1::Handle(std::uint32_t message, std::uintpt
 }
 
 void SimForm1::Close() {
+    // A closing window is not the open AFK window any more: a start from now
+    // on opens a window of its own.
+    ReleaseOneWindow();
     // Once the unload steps ran (or failed on the way), the window goes.
     if (!form_.Unload() && !form_.Gone()) return;
     StopTimers();

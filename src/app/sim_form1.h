@@ -1,6 +1,10 @@
 // Form1 on the simulated desktop: the window and its controls are simulated
 // windows of the program's process, so tests read every property and press
-// the buttons as a person would (a click posted to the button). Timer1 and
+// the buttons as a person would (a click posted to the button). As the real
+// window: one AFK window at a time (a second one brings the first forward
+// and opens nothing), the focus in Text1 at start with its text selected,
+// the focus back on the control that had it when the window is activated
+// again, and Text1 showing what the room gets of a paste. Timer1 and
 // Chat1's scan timer are desktop timers; the message boxes are the
 // program's own, through the platform's MessageBox. The window ends as on
 // Windows: WM_CLOSE, or WM_QUERYENDSESSION and WM_ENDSESSION when the
@@ -33,7 +37,12 @@ public:
     SimForm1(const SimForm1&) = delete;
     SimForm1& operator=(const SimForm1&) = delete;
 
+    // The name of the session's mutex that one open AFK window holds.
+    static constexpr const char* kOneWindowMutex = "AfkWindow";
+
     // Opens the window (the load steps run; returns when they are done).
+    // While another AFK window is open this one does not open: the other is
+    // restored when minimized, brought to the front and activated.
     void Open();
     // Whether the window is on the desktop.
     bool IsOpen() const;
@@ -61,6 +70,10 @@ private:
                                         std::intptr_t lParam);
     void Close();
     void StopTimers();
+    // A control's procedure: notes that it got the focus.
+    sim::WndProc NotingFocus();
+    void ShowText1AsSaid();
+    void ReleaseOneWindow();
     void SetScanTimer(bool run);
 
     sim::Desktop& desktop_;
@@ -70,6 +83,8 @@ private:
     Hwnd window_ = 0, text1_ = 0, command1_ = 0, command2_ = 0, label1_ = 0;
     int timer1_ = 0;
     int scanTimer_ = 0;
+    Hwnd lastFocus_ = 0;  // the control that had the focus last
+    bool oneWindow_ = false;  // this window holds the mutex
 };
 
 // A person's click on a button of the program: the button down and up,

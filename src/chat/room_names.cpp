@@ -32,8 +32,11 @@ bool ReadName(ProcessHandle process, Hwnd roomList, std::int32_t index, Text* na
                      &data)) {
         return false;
     }
-    if (data == msg::LB_ERR) return false;
+    // The item data is the client's 32-bit number: a 64-bit caller gets it
+    // widened (sign-extended), so only its low 32 bits are read, as an
+    // address in the client's 32-bit memory and as LB_ERR alike.
     const std::uint32_t entry = static_cast<std::uint32_t>(data);
+    if (static_cast<std::int32_t>(entry) == msg::LB_ERR) return false;
 
     unsigned char address[4];
     ReadOrZero(process, entry + kEntryMemberOffset, address, sizeof address);

@@ -28,8 +28,10 @@ What raises, and what comes back empty:
   as it does from the DLL: 0, False, the empty text or no action (the caller
   cannot tell a missing thing from an empty one).
 
-The DLL is aolib.dll beside this module, or the file AOLIB_LIBRARY names; on
-Windows it is 32-bit, so the Python must be too.
+The DLL is the one built for this Python's bitness (a process loads only a
+DLL of its own): aolib.dll beside this module for a 32-bit Python,
+x64/aolib.dll beside it for a 64-bit one; AOLIB_LIBRARY, when set, names the
+file instead. Both drive the same (32-bit) client.
 """
 import codecs as _codecs
 import ctypes as _ct
@@ -40,9 +42,18 @@ ENCODING = "cp1252"
 TEXT_BUFFER = 65536
 
 
+def _library_path():
+    named = _os.environ.get("AOLIB_LIBRARY")
+    if named:
+        return named
+    here = _os.path.dirname(_os.path.abspath(__file__))
+    if _ct.sizeof(_ct.c_void_p) == 8:
+        return _os.path.join(here, "x64", "aolib.dll")
+    return _os.path.join(here, "aolib.dll")
+
+
 def _load():
-    path = _os.environ.get("AOLIB_LIBRARY") or _os.path.join(
-        _os.path.dirname(_os.path.abspath(__file__)), "aolib.dll")
+    path = _library_path()
     if _sys.platform == "win32":
         return _ct.WinDLL(path)
     return _ct.CDLL(path)

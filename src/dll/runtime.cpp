@@ -99,9 +99,11 @@ int CallFlag(const char* name, std::vector<Value> values) {
 
 std::uintptr_t CallWindow(const char* name, std::vector<Value> values) {
     Result result;
-    return Run(name, std::move(values), Result::Type::Number, &result) == Outcome::Ran
-               ? static_cast<std::uintptr_t>(static_cast<Hwnd>(result.number))
-               : 0;
+    if (Run(name, std::move(values), Result::Type::Number, &result) != Outcome::Ran) return 0;
+    // The handle widened as the window manager gives it to a 64-bit caller
+    // (sign-extended from its 32 bits), the same value for a 32-bit one.
+    const auto window = static_cast<std::int32_t>(static_cast<Hwnd>(result.number));
+    return static_cast<std::uintptr_t>(static_cast<std::intptr_t>(window));
 }
 
 double CallSeconds(const char* name, std::vector<Value> values) {

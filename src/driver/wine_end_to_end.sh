@@ -53,6 +53,10 @@ expect "room list" $'Bob\nJoeSmith\nAnn\nZoeQ' AddRoomToList true
 expect "room combo" $'Bob\nAnn\nZoeQ' AddRoomToCombo false
 list=$(drv FindRoomList "$room")
 expect "entry name" "Ann" ReadEntryName "$list" 2
+# An index the list does not have (LB_ERR for its item data) reads no name:
+# the empty text, one newline.
+[ "$(drv ReadEntryName "$list" 99 | od -An -c | tr -d ' ')" = '\n' ] ||
+    fail "entry past the end: $(drv ReadEntryName "$list" 99 | od -An -c)"
 
 # A line with characters outside ASCII: the client gets the Windows-1252 bytes.
 expect "chat send" "" -e ChatSend '\u2022\u00F7\u2022 hi\u00AD'

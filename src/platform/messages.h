@@ -10,6 +10,9 @@ constexpr std::uint32_t WM_CLOSE = 0x0010;
 constexpr std::uint32_t WM_QUERYENDSESSION = 0x0011;
 constexpr std::uint32_t WM_QUIT = 0x0012;
 constexpr std::uint32_t WM_ENDSESSION = 0x0016;
+constexpr std::uint32_t WM_ACTIVATE = 0x0006;
+constexpr std::uint32_t WM_SETFOCUS = 0x0007;
+constexpr std::uint32_t WM_KILLFOCUS = 0x0008;
 constexpr std::uint32_t WM_SETTEXT = 0x000C;
 constexpr std::uint32_t WM_GETTEXT = 0x000D;
 constexpr std::uint32_t WM_GETTEXTLENGTH = 0x000E;
@@ -22,6 +25,17 @@ constexpr std::uint32_t WM_TIMER = 0x0113;
 constexpr std::uint32_t WM_LBUTTONDOWN = 0x0201;
 constexpr std::uint32_t WM_LBUTTONUP = 0x0202;
 constexpr std::uint32_t WM_LBUTTONDBLCLK = 0x0203;
+constexpr std::uint32_t WM_PASTE = 0x0302;
+
+// WM_ACTIVATE's wParam: the window is deactivated, or activated.
+constexpr std::uintptr_t WA_INACTIVE = 0;
+constexpr std::uintptr_t WA_ACTIVE = 1;
+
+// An edit's selection, and its notification to its parent (in WM_COMMAND's
+// upper half) that its text changed.
+constexpr std::uint32_t EM_GETSEL = 0x00B0;
+constexpr std::uint32_t EM_SETSEL = 0x00B1;
+constexpr std::uint32_t EN_CHANGE = 0x0300;
 
 constexpr std::uint32_t BM_GETCHECK = 0x00F0;
 constexpr std::uint32_t BM_SETCHECK = 0x00F1;

@@ -232,8 +232,10 @@ double MonotonicSeconds();
 // ---- The program's message pump and message boxes -------------------------
 
 // Lets the program's pending window messages run (sent and posted ones,
-// timers). A quit request met here is passed on: it stays pending, so the
-// program's main loop still sees it.
+// timers), for a twentieth of a second at most: a timer whose handler takes
+// longer than its interval always has a message pending, and the caller
+// still comes back to its own clock. A quit request met here is passed on:
+// it stays pending, so the program's main loop still sees it.
 void DoEvents();
 
 // Sleeps until a message arrives for the program or maxSeconds has passed.

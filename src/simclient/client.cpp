@@ -76,6 +76,7 @@ Client::Client(Host& host, const Fixture& fixture)
       alive_(std::make_shared<bool>(true)),
       screenName_(fixture.screenName),
       historyLimit_(fixture.viewHistoryLimit == 0 ? 1 : fixture.viewHistoryLimit),
+      viewForm_(fixture.viewForm.value_or(DefaultViewForm())),
       openDelay_(fixture.openDelay),
       closed_(fixture.closedRooms),
       linkMembers_(fixture.linkRoomMembers) {
@@ -368,8 +369,13 @@ bool Client::Say(const Ansi& name, const Ansi& text, Hwnd room) {
 void Client::AppendLine(RoomState& room, const Ansi& name, const Ansi& text) {
     const bool wasEmpty = room.history.empty() && room.lead.empty();
     room.history.push_back(name + ":\t" + text);
-    if (DropOldLines(room)) ShowHistory(room);
-    else host_.AppendText(room.view, (wasEmpty ? "" : "\r\n") + room.history.back());
+    if (DropOldLines(room)) {
+        ShowHistory(room);
+        return;
+    }
+    const Ansi br = ViewLineBreak(viewForm_);
+    if (ViewBreakAfterEveryLine(viewForm_)) host_.AppendText(room.view, room.history.back() + br);
+    else host_.AppendText(room.view, (wasEmpty ? "" : br) + room.history.back());
 }
 
 bool Client::DropOldLines(RoomState& room) {
@@ -382,50 +388,56 @@ bool Client::DropOldLines(RoomState& room) {
     return true;
 }
 
-namespace {
-
-Ansi JoinedView(const Ansi& lead, const std::vector<Ansi>& lines) {
-    Ansi text = lead;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i) text += "\r\n";
-        text += lines[i];
+Ansi Client::JoinedView(const RoomState& room) const {
+    const Ansi br = ViewLineBreak(viewForm_);
+    const bool after = ViewBreakAfterEveryLine(viewForm_);
+    Ansi text = room.lead;
+    for (std::size_t i = 0; i < room.history.size(); ++i) {
+        if (i && !after) text += br;
+        text += room.history[i];
+        if (after) text += br;
     }
     return text;
 }
 
-}  // namespace
-
 bool Client::TrimView(RoomState& room) {
     if (trimChars_ == 0 || room.history.empty()) return false;
-    const Ansi text = JoinedView(room.lead, room.history);
+    const Ansi br = ViewLineBreak(viewForm_);
+    const bool after = ViewBreakAfterEveryLine(viewForm_);
+    const Ansi text = JoinedView(room);
     if (text.size() <= trimChars_) return false;
-    const std::size_t lastStart = text.size() - room.history.back().size();
+    // Where the last line starts: it never drops.
+    const std::size_t lastStart =
+        text.size() - room.history.back().size() - (after ? br.size() : 0);
     std::size_t cut = std::min(text.size() - trimChars_ / 2, lastStart);
-    const auto atLineStart = [&text](std::size_t at) { return at == 0 || text[at - 1] == '\n'; };
+    // A line starts at the text's start or right after a whole line break
+    // (between the CR and the LF of a CR LF no line starts).
+    const auto atLineStart = [&text, &br](std::size_t at) {
+        return at == 0 || (at >= br.size() && text.compare(at - br.size(), br.size(), br) == 0);
+    };
     if (!trimAnyCharacter_)
-        while (!atLineStart(cut)) ++cut;  // the last line starts after a line feed
-    // The text from the cut: a fragment up to its line break (when the cut
-    // is not at a line's start), then whole lines.
+        while (!atLineStart(cut)) ++cut;  // the last line starts after a break
+    // The text from the cut: a fragment up to the end of its line break
+    // (when the cut is not at a line's start), then whole lines, each
+    // followed by a break but the last one in the form between lines.
     std::size_t from = cut;
     room.lead.clear();
     if (!atLineStart(cut)) {
-        const std::size_t lf = text.find('\n', cut);
-        from = lf + 1;
+        from = text.find(br.back(), cut) + 1;
         room.lead = text.substr(cut, from - cut);
     }
+    const std::size_t end = text.size() - (after ? br.size() : 0);
     room.history.clear();
-    while (from <= text.size()) {
-        std::size_t end = text.find("\r\n", from);
-        if (end == Ansi::npos) end = text.size();
-        room.history.push_back(text.substr(from, end - from));
-        from = end + 2;
+    while (from <= end) {
+        std::size_t stop = text.find(br, from);
+        if (stop == Ansi::npos || stop > end) stop = end;
+        room.history.push_back(text.substr(from, stop - from));
+        from = stop + br.size();
     }
     return true;
 }
 
-void Client::ShowHistory(RoomState& room) {
-    host_.SetText(room.view, JoinedView(room.lead, room.history));
-}
+void Client::ShowHistory(RoomState& room) { host_.SetText(room.view, JoinedView(room)); }
 
 void Client::SetViewHistoryLimit(std::size_t lines) {
     historyLimit_ = lines == 0 ? 1 : lines;
@@ -438,6 +450,24 @@ void Client::SetViewTrim(std::size_t chars, bool anyCharacter) {
     trimAnyCharacter_ = anyCharacter;
     for (RoomState& r : rooms_)
         if (DropOldLines(r)) ShowHistory(r);
+}
+
+void Client::SetViewForm(ViewForm form) {
+    const Ansi oldBreak = ViewLineBreak(viewForm_);
+    viewForm_ = form;
+    for (RoomState& r : rooms_) {
+        // The lead's tail keeps its characters; its break is the new one. A
+        // lead of only part of a break holds no character of a line.
+        Ansi tail = r.lead;
+        if (tail.size() >= oldBreak.size() &&
+            tail.compare(tail.size() - oldBreak.size(), oldBreak.size(), oldBreak) == 0)
+            tail.resize(tail.size() - oldBreak.size());
+        else
+            tail.clear();
+        r.lead = tail.empty() ? Ansi() : tail + ViewLineBreak(form);
+        DropOldLines(r);
+        ShowHistory(r);
+    }
 }
 
 void Client::Hang(double seconds) {

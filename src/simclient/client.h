@@ -136,9 +136,15 @@ public:
     // chars characters, the text before its last chars / 2 drops off the top
     // (never the last line), cut at that very character when anyCharacter
     // (the view then begins with the tail of a line, or with the line feed
-    // of a line break) or else at the start of the next line. 0: no trim
+    // of a CR LF break) or else at the start of the next line. 0: no trim
     // (the history limit of lines holds either way).
     void SetViewTrim(std::size_t chars, bool anyCharacter);
+    // The form of the rooms' views (fixtures.h): the line break, between the
+    // lines only or after every line. The views shown are shown again in the
+    // new form, each line said so far with its text; the tail of a line cut
+    // at the top keeps its characters, with the new break after it.
+    void SetViewForm(ViewForm form);
+    ViewForm GetViewForm() const { return viewForm_; }
     // A slow or hung client, the same in both hosts: the client stops
     // handling messages for seconds (the event "hang <ms>" as it stops);
     // every message another program sends is answered seconds late.
@@ -188,7 +194,9 @@ private:
         Ansi name;
         std::vector<Member> members;
         std::vector<Ansi> history;  // view lines, oldest first
-        Ansi lead;  // before them: the tail of a line cut at the top, or none
+        // Before them: the tail of a line cut at the top with its line
+        // break (or only the line feed of a CR LF), or none.
+        Ansi lead;
     };
     struct MemberWindowState {
         Hwnd window = 0, box = 0;
@@ -210,6 +218,8 @@ private:
     // past the trim; true when any.
     bool DropOldLines(RoomState& room);
     bool TrimView(RoomState& room);
+    // The whole text of a view in the client's form.
+    Ansi JoinedView(const RoomState& room) const;
     void ShowHistory(RoomState& room);
     void UpdateLabel(RoomState& room);
     void OnEntryEnter(RoomState& room);
@@ -236,6 +246,7 @@ private:
     std::size_t historyLimit_ = 200;
     std::size_t trimChars_ = 0;
     bool trimAnyCharacter_ = false;
+    ViewForm viewForm_ = ViewForm::CrLfBetween;
     double openDelay_ = 0;
     std::vector<ClosedRoom> closed_;
     std::vector<Ansi> linkMembers_;

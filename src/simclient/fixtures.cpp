@@ -32,6 +32,52 @@ ChildSpec OtherChild(const Ansi& caption, std::vector<std::string> classes) {
 
 namespace {
 
+struct ViewFormNames {
+    ViewForm form;
+    const char* name;
+};
+constexpr ViewFormNames kViewForms[] = {
+    {ViewForm::CrLfBetween, "crlf-between"},
+    {ViewForm::CrLfAfter, "crlf-after"},
+    {ViewForm::CrBetween, "cr-between"},
+    {ViewForm::CrAfter, "cr-after"},
+};
+
+ViewForm g_defaultViewForm = ViewForm::CrLfBetween;
+
+}  // namespace
+
+std::vector<ViewForm> AllViewForms() {
+    std::vector<ViewForm> out;
+    for (const ViewFormNames& f : kViewForms) out.push_back(f.form);
+    return out;
+}
+
+std::string ViewFormName(ViewForm form) {
+    for (const ViewFormNames& f : kViewForms)
+        if (f.form == form) return f.name;
+    return std::string();
+}
+
+std::optional<ViewForm> ParseViewForm(const std::string& name) {
+    for (const ViewFormNames& f : kViewForms)
+        if (name == f.name) return f.form;
+    return std::nullopt;
+}
+
+Ansi ViewLineBreak(ViewForm form) {
+    return form == ViewForm::CrLfBetween || form == ViewForm::CrLfAfter ? "\r\n" : "\r";
+}
+
+bool ViewBreakAfterEveryLine(ViewForm form) {
+    return form == ViewForm::CrLfAfter || form == ViewForm::CrAfter;
+}
+
+ViewForm DefaultViewForm() { return g_defaultViewForm; }
+void SetDefaultViewForm(ViewForm form) { g_defaultViewForm = form; }
+
+namespace {
+
 std::vector<ClosedRoom> StandardClosedRooms() {
     return {
         {"Full House", "The room you requested is full."},

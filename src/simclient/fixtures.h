@@ -45,6 +45,33 @@ ChildSpec RoomChild(const Ansi& name, std::vector<Ansi> others, int selfAt = 0,
                     int richTexts = 2);
 ChildSpec OtherChild(const Ansi& caption, std::vector<std::string> classes);
 
+// The form of a chat room's conversation view: which line break the
+// client puts between its lines (CR LF, or a lone CR), and whether it
+// stands between the lines only (the text ends with the last line) or after
+// every line (the text then ends with a line break).
+enum class ViewForm {
+    CrLfBetween,
+    CrLfAfter,
+    CrBetween,
+    CrAfter,
+};
+
+// All four, in the order above.
+std::vector<ViewForm> AllViewForms();
+// "crlf-between", "crlf-after", "cr-between", "cr-after".
+std::string ViewFormName(ViewForm form);
+// The form of a name above; nullopt for any other text.
+std::optional<ViewForm> ParseViewForm(const std::string& name);
+// The line break of a form: "\r\n" or "\r".
+Ansi ViewLineBreak(ViewForm form);
+bool ViewBreakAfterEveryLine(ViewForm form);
+
+// The form of the view of a client whose fixture sets none: CR LF between
+// the lines, unless changed (a test program may choose another form for all
+// the clients it starts).
+ViewForm DefaultViewForm();
+void SetDefaultViewForm(ViewForm form);
+
 // A room that cannot be entered and the text of the message box the client
 // shows for it. Matched by room key (spaces removed, lower case).
 struct ClosedRoom {
@@ -59,6 +86,9 @@ struct Fixture {
     std::vector<Ansi> linkRoomMembers;
     std::vector<ClosedRoom> closedRooms;
     std::size_t viewHistoryLimit = 200;
+    // The form of the rooms' views; nullopt: DefaultViewForm() as the
+    // client starts.
+    std::optional<ViewForm> viewForm;
     double openDelay = 0;  // seconds between Enter on a room link and the room
     // Instant messages other members sent before the start (from, text): a
     // conversation window each, in front of the other windows.

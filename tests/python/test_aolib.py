@@ -237,6 +237,32 @@ class Texts(unittest.TestCase):
                 self.assertEqual(len(calls), 1)
 
 
+class LibraryChoice(unittest.TestCase):
+    """The DLL the module loads: the one of the Python's own bitness."""
+
+    here = os.path.dirname(os.path.abspath(aolib.__file__))
+
+    def path_with(self, named):
+        saved = os.environ.pop("AOLIB_LIBRARY", None)
+        try:
+            if named is not None:
+                os.environ["AOLIB_LIBRARY"] = named
+            return aolib._library_path()
+        finally:
+            os.environ.pop("AOLIB_LIBRARY", None)
+            if saved is not None:
+                os.environ["AOLIB_LIBRARY"] = saved
+
+    def test_the_dll_of_the_pythons_bitness_beside_the_module(self):
+        bits = ctypes.sizeof(ctypes.c_void_p) * 8
+        folder = {64: os.path.join(self.here, "x64"), 32: self.here}[bits]
+        self.assertEqual(self.path_with(None), os.path.join(folder, "aolib.dll"))
+
+    def test_aolib_library_names_the_file_instead(self):
+        self.assertEqual(self.path_with("C:\\mine\\aolib.dll"), "C:\\mine\\aolib.dll")
+        self.assertEqual(self.path_with(""), self.path_with(None))
+
+
 class WaitLimit(unittest.TestCase):
     def tearDown(self):
         aolib.SetClientWaitLimit(30)

@@ -140,23 +140,24 @@ TEST_F(Chat1Loaded, WhileNoBaselineIsHeldAHungClientCostsLittle) {
     EXPECT_TRUE(raised_.empty());
 }
 
-// A line shown by the client after the baseline's first length but before
-// its whole read (a slow client: the messages come a tick apart) is raised.
-TEST_F(Chat1Loaded, ALineThatComesBetweenTheBaselinesLengthAndItsReadIsRaised) {
-    Say("Bob", "said before the start");
-    client().SetMessageDelay(0.25);
-    desk().HookMessages(client().ConversationView(), [this](std::uint32_t m, std::uintptr_t size) {
-        // Just before the whole read of the baseline.
-        if (m == msg::WM_GETTEXT && size > chat1::kSignatureChars + 1 && raisedAt_.empty() &&
-            !armed_) {
-            armed_ = true;
-            Say("Ann", "between length and read");
-        }
-    });
-    chat_.StartScanning();
-    desk().Advance(3);
-    EXPECT_TRUE(armed_);
-    EXPECT_EQ(raised_, (std::vector<Raised>{{"Ann", "between length and read"}}));
+// The baseline is one whole read: a line the client shows after it is
+// raised, also when the view drops text off the top as that line comes (the
+// view just past its trim size; a slow client).
+TEST_F(Chat1Loaded, ALineSaidJustAfterTheBaselineIsRaisedWhileTheViewIsTrimmed) {
+    for (const bool anyCharacter : {false, true}) {
+        SCOPED_TRACE(anyCharacter ? "trimmed at any character" : "trimmed by lines");
+        raised_.clear();
+        chat_.StopScanning();
+        client().SetViewTrim(0, false);
+        for (int i = 0; i < 20; ++i) Say("Cy", "filler line number " + std::to_string(i));
+        client().SetViewTrim(client().ViewText().size() + 4, anyCharacter);
+        client().SetMessageDelay(0.25);
+        chat_.StartScanning();
+        desk().At(desk().Now() + 0.2, [this] { Say("Bob", ".JoeSmith are you there"); });
+        desk().Advance(3);
+        EXPECT_EQ(raised_, (std::vector<Raised>{{"Bob", ".JoeSmith are you there"}}));
+        client().SetMessageDelay(0);
+    }
 }
 
 // ---- A slow client
@@ -299,19 +300,6 @@ TEST_F(Chat1Loaded, ATopLineCutAtAnyOfItsCharactersIsNotNew) {
         EXPECT_EQ(raised, (std::vector<Raised>{{"Ann", "new"}})) << "cut " << cut;
         client().SetViewTrim(0, true);
     }
-}
-
-TEST(ContinuedLines, AFirstLineThatIsTheTailOfTheEarlierLineContinuesIt) {
-    using V = std::vector<Text>;
-    EXPECT_EQ(ContinuedLines(V{u"a", u"Bob:\thello", u"c"}, V{u"lo", u"c", u"d"}), 2u);
-    EXPECT_EQ(ContinuedLines(V{u"a", u"Bob:\thello", u"c"}, V{u"", u"c", u"d"}), 2u);
-    EXPECT_EQ(ContinuedLines(V{u"a", u"Bob:\thello", u"c"}, V{u"ob:\thello", u"c"}), 2u);
-    // Not a tail: nothing continues.
-    EXPECT_EQ(ContinuedLines(V{u"a", u"Bob:\thello", u"c"}, V{u"hell", u"c", u"d"}), 0u);
-    // The tail of the last line alone.
-    EXPECT_EQ(ContinuedLines(V{u"a", u"Bob:\thello"}, V{u"llo", u"d"}), 1u);
-    // Repeats: the longest run whose first line fits.
-    EXPECT_EQ(ContinuedLines(V{u"x", u"Bob:\thi", u"Bob:\thi"}, V{u"hi", u"Bob:\thi", u"Bob:\thi"}), 2u);
 }
 
 }  // namespace

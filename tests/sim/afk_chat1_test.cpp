@@ -220,19 +220,70 @@ TEST_F(Chat1Test, AChangeThatKeepsLengthAndBeginningIsRaisedByTheNextWholeRead) 
     EXPECT_EQ(raised_.size(), 1u);
 }
 
-TEST(ContinuedLines, TheLongestRunThatEndsBeforeAndBeginsNow) {
+TEST(ContinuedChars, TheLongestTailOfTheEarlierTextThatTheViewBeginsWith) {
+    struct Case {
+        const char* before;
+        const char* now;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {"", "a", 0},
+        {"a", "", 0},
+        {"a\r\nb", "a\r\nb\r\nc", 4},           // grew
+        {"a\r\nb\r\nc", "b\r\nc\r\nd", 4},      // a line dropped, one added
+        {"a\r\nb\r\n", "b\r\nc\r\n", 3},        // a break after every line
+        {"a\rb\rc\r", "c\rd\r", 2},             // a lone CR
+        {"Bob:\thello\r\nc", "lo\r\nc\r\nd", 5}, // cut inside a line
+        {"Bob:\thello\r\nc", "\nc\r\nd", 2},     // cut between CR and LF
+        {"a\r\nb\r\nc", "d\r\ne", 0},           // nothing left
+        {"x\r\na\r\na", "a\r\na\r\na", 4},      // repeats: the longest tail
+        {"a\r\na", "a\r\na", 4},                // as before
+        {"abc", "c", 1},                         // a view shorter than the tail
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ContinuedChars(c.before, c.now), c.kept) << c.before << " / " << c.now;
+}
+
+TEST(ContinuedChars, ALongRepeatingTextFindsTheLongestTail) {
+    // More candidate places than are compared one by one: the linear search
+    // gives the same answer.
+    const Ansi line = "Ann:\thi again and again\r\n";
+    Ansi before;
+    for (int i = 0; i < 200; ++i) before += line;
+    const Ansi now = before.substr(3 * line.size()) + line + "Bob:\tnew\r\n";
+    // The repeat said again makes the view begin with one line more of the
+    // earlier text than is truly left: the longest tail is taken.
+    EXPECT_EQ(ContinuedChars(before, now), before.size() - 2 * line.size());
+    const Ansi tailOnly = before.substr(before.size() - 10) + "Cy:\tx";
+    EXPECT_EQ(ContinuedChars(before, tailOnly), 10u);
+}
+
+TEST(NewLines, CutIntoLinesInEveryForm) {
     using V = std::vector<Text>;
-    EXPECT_EQ(ContinuedLines(V{}, V{u"a"}), 0u);
-    EXPECT_EQ(ContinuedLines(V{u"a"}, V{}), 0u);
-    EXPECT_EQ(ContinuedLines(V{u"a", u"b"}, V{u"a", u"b", u"c"}), 2u);  // grew
-    EXPECT_EQ(ContinuedLines(V{u"a", u"b", u"c"}, V{u"b", u"c", u"d"}), 2u);
-    EXPECT_EQ(ContinuedLines(V{u"a", u"b", u"c"}, V{u"c", u"d", u"e"}), 1u);
-    EXPECT_EQ(ContinuedLines(V{u"a", u"b", u"c"}, V{u"d", u"e", u"f"}), 0u);
-    EXPECT_EQ(ContinuedLines(V{u"x", u"a", u"a"}, V{u"a", u"a", u"a"}), 2u);
-    EXPECT_EQ(ContinuedLines(V{u"a", u"b", u"a"}, V{u"b", u"a", u"b"}), 2u);
-    EXPECT_EQ(ContinuedLines(V{u"a", u"a"}, V{u"a", u"a"}), 2u);  // as before
-    EXPECT_EQ(ContinuedLines(V{u"a", u"b", u"c"}, V{u"a"}), 0u);
-    EXPECT_EQ(ContinuedLines(V{u"a", u"b", u"c"}, V{u"c"}), 1u);
+    struct Case {
+        const char* fresh;
+        NewTextStart start;
+        V lines;
+        bool headUnknown;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\n", NewTextStart::LineStart, V{u"a", u"b"}, false},
+        {"a\rb\r", NewTextStart::LineStart, V{u"a", u"b"}, false},
+        {"\na\r\n", NewTextStart::LineStart, V{u"a"}, false},  // the LF of the last break
+        {"\r\na\r\nb", NewTextStart::InLastLine, V{u"a", u"b"}, false},
+        {"\ra\rb", NewTextStart::InLastLine, V{u"a", u"b"}, false},
+        {"lo\r\na", NewTextStart::InLastLine, V{u"a"}, false},  // the rest of a line read
+        {"lo", NewTextStart::InLastLine, V{}, false},
+        {"mBob:\thi\r\nAnn:\tyo\r\n", NewTextStart::Unknown, V{u"mBob:\thi", u"Ann:\tyo"}, true},
+        {"\nAnn:\tyo", NewTextStart::Unknown, V{u"Ann:\tyo"}, false},
+        {"", NewTextStart::Unknown, V{}, false},
+        {"\r\n", NewTextStart::LineStart, V{}, false},
+    };
+    for (const Case& c : cases) {
+        bool headUnknown = !c.headUnknown;
+        EXPECT_EQ(NewLines(c.fresh, c.start, &headUnknown), c.lines) << c.fresh;
+        EXPECT_EQ(headUnknown, c.headUnknown) << c.fresh;
+    }
 }
 
 TEST_F(Chat1Test, ANewRoomsViewIsReadAfresh) {

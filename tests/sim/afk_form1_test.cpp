@@ -1,8 +1,10 @@
 // The AFK window on the simulated desktop and the simulated client: every
 // line byte for byte as the client receives it, the pauses, the counter,
 // the reason, the line test and its boxes, the state table, a missing
-// welcome window or room, handlers interrupted by others, and the mended
-// faults of closing mid-handler and of lines arriving while boxes are open.
+// welcome window or room, handlers interrupted by others, the mended
+// faults of closing mid-handler and of lines arriving while boxes are open,
+// and the window as a person uses it: typing at once after start, pasting,
+// a second start, and the focus after the window is minimized and restored.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -426,6 +428,152 @@ TEST_F(AfkForm1, ANameWithPatternCharactersFromTheCaptionIsMatchedSafely) {
     Run(0.5);
     EXPECT_EQ(Lines().back(), Reply(u"Bob"));
 }
+
+// ---- The window as a person uses it -------------------------------------------
+
+class AfkAsUsed : public AfkBench {
+protected:
+    // A person types: each character goes where the focus is at that moment.
+    void TypeNow(const Text& text) {
+        for (char16_t c : text) {
+            const Ansi b = ToAnsi(Text(1, c));
+            plat::PostToWindow(desk().Focus(), msg::WM_CHAR, static_cast<unsigned char>(b[0]), 0);
+        }
+    }
+    // A person pastes into the box with the focus (Ctrl+V).
+    void PasteNow(const Text& text) {
+        desk().SetClipboardText(text);
+        plat::PostToWindow(desk().Focus(), msg::WM_PASTE, 0, 0);
+    }
+    std::pair<std::uint32_t, std::uint32_t> Selection(Hwnd edit) {
+        std::uint32_t start = 0, end = 0;
+        plat::SendToWindow(edit, msg::EM_GETSEL, reinterpret_cast<std::uintptr_t>(&start),
+                           reinterpret_cast<std::intptr_t>(&end), nullptr, 1.0);
+        return {start, end};
+    }
+    Text Shown() { return desk().ShownText(form().Text1()); }
+};
+
+TEST_F(AfkAsUsed, TypingAtOnceAfterStartReplacesThePrompt) {
+    // The member types while the load lines are still going out.
+    desk().At(0.05, [this] {
+        EXPECT_EQ(desk().Focus(), form().Text1());
+        EXPECT_EQ(Selection(form().Text1()), std::make_pair(0u, 7u));  // "reason?" selected
+        TypeNow(u"gone fishing");
+    });
+    form().Open();
+    Run(0.5);
+    EXPECT_EQ(Shown(), u"gone fishing");
+    EXPECT_EQ(desk().ActiveWindow(), form().Window());
+    PressAndSettle(form().Command1());
+    EXPECT_EQ(Lines().back(), On3(u"gone fishing"));
+}
+
+// A paste shows at once what the room will get (the code page's "?" for
+// what it lacks, as typing gives), the caret after it, the rest kept.
+struct PasteCase {
+    const char* name;
+    Text before;            // the box's text before (empty: the prompt, as at start)
+    std::uint32_t selStart, selEnd;
+    Text pasted;
+    Text shown;             // the box right after the paste
+    std::uint32_t caret;
+};
+
+class AfkPaste : public AfkAsUsed, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(AfkPaste, TheBoxShowsWhatTheRoomWillGet) {
+    const PasteCase& c = GetParam();
+    form().Open();
+    if (!c.before.empty()) plat::SendSetText(form().Text1(), c.before, 1.0);
+    plat::SendToWindow(form().Text1(), msg::EM_SETSEL, c.selStart, c.selEnd, nullptr, 1.0);
+    PasteNow(c.pasted);
+    desk().DoEvents();
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(Selection(form().Text1()), std::make_pair(c.caret, c.caret));
+    TypeNow(u"!");  // typing goes on at the caret
+    desk().DoEvents();
+    Text expected = c.shown;
+    expected.insert(c.caret, u"!");
+    EXPECT_EQ(Shown(), expected);
+    PressAndSettle(form().Command1());
+    EXPECT_EQ(Lines().back(), On3(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AfkPaste,
+    ::testing::Values(
+        PasteCase{"OverThePrompt", u"", 0, 7,
+                  u"\u03A9mega \u2615 caf\u00E9 \u20AC5 \u201Cq\u201D \u65E5\u672C",
+                  u"?mega ? caf\u00E9 \u20AC5 \u201Cq\u201D ??", 22},
+        PasteCase{"IntoTheMiddle", u"back at  today", 8, 8, u"\u2615 \u00BD past 1",
+                  u"back at ? \u00BD past 1 today", 18},
+        PasteCase{"WhatThePageHolds", u"out", 3, 3, u" \u2014 caf\u00E9",
+                  u"out \u2014 caf\u00E9", 10}),
+    [](const ::testing::TestParamInfo<PasteCase>& p) { return std::string(p.param.name); });
+
+TEST_F(AfkAsUsed, ASecondStartBringsTheFirstWindowForwardAndSaysNothing) {
+    form().Open();
+    const std::size_t said = LineCount();
+    desk().Minimize(form().Window());
+    const Hwnd other = desk().CreateWindow(desk().CreateProcess("other.exe"), "Other", "x", 0);
+    desk().BringToFront(other);
+    desk().Activate(other);
+
+    SimForm1 second;
+    second.Open();
+    Run(3);
+    EXPECT_FALSE(second.IsOpen());
+    EXPECT_EQ(LineCount(), said);  // no banner lines for the second start
+    EXPECT_FALSE(desk().Minimized(form().Window()));
+    EXPECT_EQ(desk().Children(0).front(), form().Window());
+    EXPECT_EQ(desk().ActiveWindow(), form().Window());
+    EXPECT_EQ(desk().Focus(), form().Text1());
+
+    // Once the first window has closed, a start opens a window of its own.
+    CloseWindow();
+    ASSERT_TRUE(RunUntil([&] { return !form().IsOpen(); }));
+    SimForm1 third;
+    third.Open();
+    EXPECT_TRUE(third.IsOpen());
+    EXPECT_EQ(LineCount(), said + 6);
+    EXPECT_EQ(Lines().back(), Load3(u"joesmith"));
+}
+
+// Minimized from outside and restored, the window gives the focus back to
+// the control that had it; Text1 keeps its caret.
+struct RestoreCase {
+    const char* name;
+    int control;  // 0 Text1, 1 "afk on", 2 "afk off"
+};
+
+class AfkRestore : public AfkAsUsed, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(AfkRestore, TheFocusReturnsToTheControlThatHadIt) {
+    form().Open();
+    AnswerBoxesAfter(0.5);
+    PressAndSettle(form().Command1());
+    const Hwnd controls[] = {form().Text1(), form().Command1(), form().Command2()};
+    const Hwnd had = controls[GetParam().control];
+    plat::SendToWindow(form().Text1(), msg::EM_SETSEL, 3, 3, nullptr, 1.0);
+    desk().SetFocus(had);  // as Tab or a click puts it there
+    desk().Minimize(form().Window());
+    EXPECT_EQ(desk().Focus(), 0u);
+    Run(1);
+    desk().Restore(form().Window());
+    EXPECT_EQ(desk().Focus(), had);
+    EXPECT_EQ(Selection(form().Text1()), std::make_pair(3u, 3u));
+    const std::size_t said = LineCount();
+    Run(0.5);
+    EXPECT_EQ(LineCount(), said);  // minimizing and restoring say nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AfkRestore,
+                         ::testing::Values(RestoreCase{"Text1", 0}, RestoreCase{"AfkOn", 1},
+                                           RestoreCase{"AfkOff", 2}),
+                         [](const ::testing::TestParamInfo<RestoreCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace
 }  // namespace aol

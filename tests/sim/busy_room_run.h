@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct SimRun {
     std::size_t trimChars = 50000;   // the view drops about half past this
     double modeEvery = 300;          // whole lines, then any character, in turns
     double sampleEvery = 60;
+    // The form of the client's chat view (nullopt: the client's default).
+    std::optional<simclient::ViewForm> viewForm;
     std::function<void(const SimSample&)> onSample;  // e.g. printing
 };
 
@@ -79,7 +82,9 @@ inline SimResult RunSimBusyRoom(const SimRun& run) {
     desk.SetTimeOfDay(10 * 3600.0);
     desk.SetMessageBoxAutoClose(-1);
     {
-        simclient::InProcessClient aol(simclient::DemoFixture());
+        simclient::Fixture fixture = simclient::DemoFixture();
+        fixture.viewForm = run.viewForm;
+        simclient::InProcessClient aol(fixture);
         simclient::Client& client = aol.Core();
         client.SetViewHistoryLimit(1u << 30);
         std::vector<Text> said;

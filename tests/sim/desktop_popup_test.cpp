@@ -191,8 +191,9 @@ TEST_F(OutsidePasses, OtherProcessesRunAndTheProgramWaits) {
 
     ran.clear();
     desk->DoEvents();  // the program's turn
-    EXPECT_EQ(ran, (std::vector<std::string>{"program timer", "timer of no window",
-                                             "program message", "pass action"}));
+    // Posted messages first: a timer comes when nothing else waits.
+    EXPECT_EQ(ran, (std::vector<std::string>{"program message", "program timer",
+                                             "timer of no window", "pass action"}));
 }
 
 TEST_F(OutsidePasses, TheSeamsSleepWithoutMessagesIsSuchAPass) {

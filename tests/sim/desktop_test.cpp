@@ -1,6 +1,7 @@
 // The simulated desktop and the seam onto it: window order and lookups,
 // sent and posted messages, the virtual clock and timers, message boxes,
-// process memory and the list-reading call.
+// process memory, the list-reading call, and a person's input (an edit's
+// selection, typing and pasting, the focus and activation on minimizing).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -764,6 +765,88 @@ TEST_F(DesktopTest, CursorAndCaptureGoToTheDesktop) {
     EXPECT_EQ(desk->Cursor().y, 50);
     plat::ReleaseMouseCapture();
     EXPECT_EQ(desk->ReleaseCaptureCalls(), 1);
+}
+
+// An edit as a person uses it: the caret at the start after WM_SETTEXT,
+// typing replaces the selection, a paste keeps UTF-16 while readers get the
+// code page, and every change tells the parent.
+TEST_F(DesktopTest, AnEditTypesAndPastesAtItsSelection) {
+    std::vector<std::uintptr_t> commands;
+    Hwnd form = desk->CreateWindow(client, "Form", "", 0, Behaviour::Plain,
+                                   [&](Hwnd, std::uint32_t m, std::uintptr_t wp,
+                                       std::intptr_t) -> std::optional<std::intptr_t> {
+                                       if (m == msg::WM_COMMAND) commands.push_back(wp);
+                                       return std::nullopt;
+                                   });
+    Hwnd edit = desk->CreateWindow(client, "Edit", "", form, Behaviour::Edit);
+    auto selection = [&] {
+        std::uint32_t start = 9, end = 9;
+        std::intptr_t packed = 0;
+        desk->Send(edit, msg::EM_GETSEL, reinterpret_cast<std::uintptr_t>(&start),
+                   reinterpret_cast<std::intptr_t>(&end), &packed, 1.0);
+        EXPECT_EQ(packed, static_cast<std::intptr_t>(start | (end << 16)));
+        return std::make_pair(start, end);
+    };
+    ASSERT_TRUE(plat::SendSetText(edit, T("reason?"), 1.0));
+    EXPECT_EQ(selection(), std::make_pair(0u, 0u));
+    desk->Post(edit, msg::WM_CHAR, 'a', 0);
+    desk->DoEvents();
+    EXPECT_EQ(desk->WindowText(edit), "areason?");
+    desk->Send(edit, msg::EM_SETSEL, 1, -1, nullptr, 1.0);
+    EXPECT_EQ(selection(), std::make_pair(1u, 8u));
+    desk->Post(edit, msg::WM_CHAR, 'b', 0);
+    desk->DoEvents();
+    EXPECT_EQ(desk->WindowText(edit), "ab");
+
+    desk->SetClipboardText(u"\u03A9 \u00E9");
+    desk->Send(edit, msg::EM_SETSEL, 1, 1, nullptr, 1.0);
+    desk->Send(edit, msg::WM_PASTE, 0, 0, nullptr, 1.0);
+    EXPECT_EQ(desk->ShownText(edit), u"a\u03A9 \u00E9b");
+    EXPECT_EQ(plat::SendGetText(edit, 20, 1.0), u"a? \u00E9b");  // read in the code page
+    EXPECT_EQ(selection(), std::make_pair(4u, 4u));
+    desk->Send(edit, msg::WM_CHAR, 'c', 0, nullptr, 1.0);
+    EXPECT_EQ(desk->ShownText(edit), u"a\u03A9 \u00E9cb");
+    desk->Send(edit, msg::WM_CHAR, 13, 0, nullptr, 1.0);  // no printable character: no change
+    EXPECT_EQ(commands, std::vector<std::uintptr_t>(4, std::uintptr_t{msg::EN_CHANGE} << 16));
+    ASSERT_TRUE(plat::SendSetText(edit, T("x"), 1.0));
+    EXPECT_EQ(desk->ShownText(edit), u"x");
+}
+
+// Minimizing from outside takes the focus away before the window hears it
+// is deactivated; restoring activates it, and a window that leaves
+// WM_ACTIVATE to its built-in behaviour takes the focus itself.
+TEST_F(DesktopTest, MinimizingAndRestoringMoveTheFocusAndTheActivation) {
+    std::vector<std::pair<Hwnd, std::uint32_t>> seen;
+    auto recorder = [&](Hwnd w, std::uint32_t m, std::uintptr_t,
+                        std::intptr_t) -> std::optional<std::intptr_t> {
+        if (m == msg::WM_ACTIVATE || m == msg::WM_SETFOCUS || m == msg::WM_KILLFOCUS)
+            seen.emplace_back(w, m);
+        return std::nullopt;
+    };
+    Hwnd form = desk->CreateWindow(client, "Form", "", 0, Behaviour::Plain, recorder);
+    Hwnd button = desk->CreateWindow(client, "Button", "ok", form, Behaviour::Button, recorder);
+    desk->Activate(form);
+    EXPECT_EQ(desk->ActiveWindow(), form);
+    EXPECT_EQ(desk->Focus(), form);
+    desk->SetFocus(button);
+    seen.clear();
+    desk->Minimize(form);
+    EXPECT_TRUE(desk->Minimized(form));
+    EXPECT_EQ(desk->Focus(), 0u);
+    EXPECT_EQ(desk->ActiveWindow(), 0u);
+    using P = std::pair<Hwnd, std::uint32_t>;
+    EXPECT_EQ(seen, (std::vector<P>{{button, msg::WM_KILLFOCUS}, {form, msg::WM_ACTIVATE}}));
+    seen.clear();
+    desk->Restore(form);
+    EXPECT_FALSE(desk->Minimized(form));
+    EXPECT_EQ(desk->ActiveWindow(), form);
+    EXPECT_EQ(desk->Focus(), form);
+    EXPECT_EQ(seen, (std::vector<P>{{form, msg::WM_ACTIVATE}, {form, msg::WM_SETFOCUS}}));
+
+    EXPECT_TRUE(desk->TakeNamedMutex("m"));
+    EXPECT_FALSE(desk->TakeNamedMutex("m"));
+    desk->ReleaseNamedMutex("m");
+    EXPECT_TRUE(desk->TakeNamedMutex("m"));
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // lines a second, the view trimmed small so that it drops text off the top
 // every few seconds, at any character and by whole lines in turns. Every
 // addressed line gets one reply and its two boxes, every minute notice
-// comes once with its number.
+// comes once with its number. The chat view is in the tests' view form
+// (common/test_view_form.h).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #if defined(AOL_SIMCLIENT_EXE) && defined(AOL_AFK_EXE)
+#include "common/test_view_form.h"
 #include "wine/busy_room_wine.h"
 #include "wine/child_process.h"
 #endif
@@ -27,6 +29,7 @@ TEST(AfkBusyRoomWine, HalfAMinuteOfTwentyLinesASecondEachLineAnsweredOnce) {
     run.modeEvery = 10;
     run.sampleEvery = 10;
     run.timerMs = 5000;
+    run.viewForm = testsupport::TestViewForm();
     const busyroom::WineResult r = busyroom::RunWineBusyRoom(run);
     ASSERT_TRUE(r.started) << r.failure;
     for (const std::string& fault : r.outcome.faults) ADD_FAILURE() << fault;

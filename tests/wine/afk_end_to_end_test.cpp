@@ -5,7 +5,10 @@
 // unload lines, the client going away and coming back while the member is
 // away, the client hanging (the window keeps answering and closes in time,
 // and scanning resumes after), Tab between the controls, the session ending,
-// and the manifest that marks the programs DPI-aware.
+// the window as a person uses it (typing at once after start, pasting, a
+// second start, the focus after minimizing and restoring), and the manifest
+// that marks the programs DPI-aware. The client's chat view is in the tests'
+// view form (common/test_view_form.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include "wine/child_process.h"
 
 #if defined(AOL_SIMCLIENT_EXE) && defined(AOL_AFK_EXE)
+#include "common/test_view_form.h"
 #include "simclient/client.h"
 #include "simclient/control.h"
 #endif
@@ -105,7 +109,8 @@ protected:
 
     void StartClient(const std::string& log) {
         aol_ = simclient::StartAolSim(WindowsPath(AOL_SIMCLIENT_EXE),
-                                      "--fixture demo --log \"" + log + "\"");
+                                      "--fixture demo --log \"" + log + "\" " +
+                                          testsupport::TestViewFormArgument());
         ASSERT_TRUE(aol_.running()) << "aolsim.exe did not start";
     }
 
@@ -164,24 +169,65 @@ protected:
     HWND Text1() { return FindWindowExA(window_, nullptr, "Edit", nullptr); }
 
     // Types one character into Text1 as a person does (posted) and gives
-    // the seconds until the window has taken it (the text grew), or a
-    // negative number when it did not within 10 s. The length is asked with
-    // a sent message, which the window answers even while it waits on the
-    // client; the typed character waits for the window's message loop.
+    // the seconds until the window has taken it (the text changed: it grew,
+    // or the character replaced the selected prompt), or a negative number
+    // when it did not within 10 s. The text is asked with a sent message,
+    // which the window answers even while it waits on the client; the typed
+    // character waits for the window's message loop.
     double TypeAndTime(char c) {
         HWND edit = Text1();
-        DWORD_PTR before = 0;
-        if (!SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &before)) return -1;
+        const Text before = Shown(edit);
+        if (before == kNoAnswer) return -1;
         const double posted = plat::MonotonicSeconds();
         PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 0);
         while (plat::MonotonicSeconds() - posted < 10) {
-            DWORD_PTR now = 0;
-            if (SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &now) &&
-                now > before)
-                return plat::MonotonicSeconds() - posted;
+            const Text now = Shown(edit);
+            if (now != kNoAnswer && now != before) return plat::MonotonicSeconds() - posted;
             Sleep(2);
         }
         return -1;
+    }
+
+    // A person's typing: each key as the keyboard brings it to the window
+    // with the focus, key down and key up, posted; the program's own message
+    // loop turns the key into its character (TranslateMessage). Keys without
+    // Shift only.
+    void TypeKeys(const std::string& text) {
+        for (char c : text) {
+            HWND to = Focus();
+            const SHORT vk = VkKeyScanA(c);
+            ASSERT_EQ(vk >> 8, 0) << "a key with Shift: " << c;
+            PostMessageA(to, WM_KEYDOWN, static_cast<WPARAM>(vk & 0xFF), 0);
+            PostMessageA(to, WM_KEYUP, static_cast<WPARAM>(vk & 0xFF), 0xC0000001);
+        }
+    }
+    // The box's text as it shows it (read in UTF-16), with a sent message;
+    // kNoAnswer when the window did not answer within 5 s.
+    static constexpr const char16_t* kNoAnswer = u"\n(no answer)";
+    Text Shown(HWND edit) {
+        wchar_t text[4096] = {};
+        DWORD_PTR got = 0;
+        if (!SendMessageTimeoutW(edit, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text),
+                                 SMTO_NORMAL, 5000, &got))
+            return kNoAnswer;
+        return Text(reinterpret_cast<const char16_t*>(text), got);
+    }
+    // Puts a text on the clipboard, as another program's copy does.
+    static bool CopyToClipboard(const Text& text) {
+        if (!OpenClipboard(nullptr)) return false;
+        EmptyClipboard();
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(char16_t));
+        bool put = false;
+        if (memory != nullptr) {
+            auto* to = static_cast<char16_t*>(GlobalLock(memory));
+            std::copy(text.begin(), text.end(), to);
+            to[text.size()] = u'\0';
+            GlobalUnlock(memory);
+            put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+            if (!put) GlobalFree(memory);
+        }
+        CloseClipboard();
+        return put;
     }
 
     // The window with the keyboard focus in afk.exe's thread.
@@ -479,6 +525,44 @@ TEST_F(AfkEndToEnd, ASlowClientIsReadAndEveryLineAnsweredOnce) {
     DeleteFileA(log.c_str());
 }
 
+// A client 60 ms late on every message: the lines of "afk on" come within a
+// few seconds, each minute's reason line right after its away line, and the
+// closing says every unload line. (A pause that let messages run never
+// ended while a scan tick was always pending.)
+TEST_F(AfkEndToEnd, AClientLateOnEveryMessageIsToldEveryLineOnTime) {
+    const std::string log = simclient::FreshLogPath("afk_e2e_late");
+    StartClient(log);
+    StartAfk("3200");
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    ASSERT_TRUE(simclient::SendControl(aol_, "message-delay 0.06"));
+    const double pressed = plat::MonotonicSeconds();
+    Press("afk on");
+    ASSERT_TRUE(SaidFrom(log, 3, Hexes({kOn1, kOn2, kOn3}), 15));
+    const double onTook = plat::MonotonicSeconds() - pressed;
+    EXPECT_LT(onTook, 6.0);  // wide: the machine is shared
+    // Two minute notices: each reason line comes right after its away line.
+    double longestGap = 0;
+    for (int minute = 1; minute <= 2; ++minute) {
+        const std::size_t at = 6 + 2 * static_cast<std::size_t>(minute - 1);
+        ASSERT_TRUE(SaidFrom(log, at, Hexes({Minute1(FromAnsi(std::to_string(minute)))}), 10));
+        const double awaySaid = plat::MonotonicSeconds();
+        ASSERT_TRUE(SaidFrom(log, at, Hexes({Minute1(FromAnsi(std::to_string(minute))), kMinute2}), 10));
+        longestGap = std::max(longestGap, plat::MonotonicSeconds() - awaySaid);
+    }
+    EXPECT_LT(longestGap, 3.0);
+    const std::size_t before = SaidLines(log).size();
+    const double closed = plat::MonotonicSeconds();
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(Eventually([&] { return !afk_.Running(); }, 15));
+    const double closeTook = plat::MonotonicSeconds() - closed;
+    EXPECT_LT(closeTook, 8.0);
+    EXPECT_TRUE(SaidFrom(log, before, Hexes({kUnload1, kBanner2, kUnload3}), 3));
+    std::printf("[ figures  ] client 60 ms late: afk on's lines in %.2f s, a reason line at most %.2f s "
+                "after its away line, closed in %.2f s\n",
+                onTook, longestGap, closeTook);
+    DeleteFileA(log.c_str());
+}
+
 TEST_F(AfkEndToEnd, TabMovesBetweenTheWindowsControls) {
     const std::string log = simclient::FreshLogPath("afk_e2e_tab");
     StartClient(log);
@@ -514,6 +598,112 @@ TEST_F(AfkEndToEnd, TabMovesBetweenTheWindowsControls) {
     EXPECT_EQ(Focus(), Text1());
     Sleep(300);
     EXPECT_EQ(SaidLines(log).size(), said);
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10));
+    DeleteFileA(log.c_str());
+}
+
+// The member types at once after starting: the keys replace the prompt.
+TEST_F(AfkEndToEnd, TypingAtOnceAfterStartReplacesThePrompt) {
+    const std::string log = simclient::FreshLogPath("afk_e2e_type");
+    StartClient(log);
+    StartAfk();
+    ASSERT_TRUE(Eventually([&] { return Focus() == Text1(); }, 10)) << "the focus is not in the box";
+    TypeKeys("gone fishing");  // while the load lines are going out
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    EXPECT_TRUE(Eventually([&] { return Shown(Text1()) == u"gone fishing"; }, 5))
+        << ToUtf8(Shown(Text1()));
+    Press("afk on");
+    const Text reason = u"</b></u></i><font face=arial>\u2022\u00F7\u2022 r\u00EA\u00E5\u0161\u00F8\u00F1: "
+                        u"[gone fishing] \u2022\u00F7\u2022";
+    EXPECT_TRUE(SaidFrom(log, 3, Hexes({kOn1, kOn2, reason})));
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10));
+    DeleteFileA(log.c_str());
+}
+
+// A paste shows at once what the room gets: the box, read back, holds only
+// what the code page holds, and the reason line says exactly that.
+TEST_F(AfkEndToEnd, APasteShowsWhatTheRoomWillGet) {
+    const std::string log = simclient::FreshLogPath("afk_e2e_paste");
+    StartClient(log);
+    StartAfk();
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    ASSERT_TRUE(Eventually([&] { return Focus() == Text1(); }, 10));
+    const Text pasted = u"\u03A9mega \u2615 caf\u00E9 \u20AC5 \u201Cq\u201D \u65E5\u672C";
+    ASSERT_TRUE(CopyToClipboard(pasted));
+    PostMessageA(Text1(), WM_PASTE, 0, 0);  // Ctrl+V over the selected prompt
+    ASSERT_TRUE(Eventually([&] { return Shown(Text1()) != u"reason?"; }, 5));
+    const Text shown = Shown(Text1());
+    EXPECT_NE(shown, pasted);
+    EXPECT_EQ(FromAnsi(ToAnsi(shown)), shown) << "the box shows what the page lacks";
+    ASSERT_EQ(shown.size(), pasted.size()) << ToUtf8(shown);
+    EXPECT_EQ(shown.substr(1), u"mega ? caf\u00E9 \u20AC5 \u201Cq\u201D ??");
+    // Typed, the first character turns into what the paste made of it.
+    PostMessageW(Text1(), WM_CHAR, pasted[0], 0);
+    ASSERT_TRUE(Eventually([&] { return Shown(Text1()).size() == pasted.size() + 1; }, 5));
+    EXPECT_EQ(Shown(Text1()), shown + shown.substr(0, 1));
+    PostMessageW(Text1(), WM_CHAR, 8, 0);  // Backspace: the box as pasted again
+    ASSERT_TRUE(Eventually([&] { return Shown(Text1()) == shown; }, 5));
+    Press("afk on");
+    const Text reason = u"</b></u></i><font face=arial>\u2022\u00F7\u2022 r\u00EA\u00E5\u0161\u00F8\u00F1: [" +
+                        shown + u"] \u2022\u00F7\u2022";
+    EXPECT_TRUE(SaidFrom(log, 3, Hexes({kOn1, kOn2, reason})));
+    std::printf("[ figures  ] pasted \"%s\" shows as \"%s\"\n", ToUtf8(pasted).c_str(),
+                ToUtf8(shown).c_str());
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10));
+    DeleteFileA(log.c_str());
+}
+
+// A second start brings the first window to the front, restored, and ends;
+// the room hears the banners once.
+TEST_F(AfkEndToEnd, ASecondStartBringsTheFirstWindowForwardAndSaysNothing) {
+    const std::string log = simclient::FreshLogPath("afk_e2e_second");
+    StartClient(log);
+    StartAfk();
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    ShowWindow(window_, SW_MINIMIZE);
+    ASSERT_TRUE(Eventually([&] { return IsIconic(window_) != FALSE; }, 5));
+
+    ChildProcess second;
+    ASSERT_TRUE(second.Start(WindowsPath(AOL_AFK_EXE), "--timer-ms 2500"));
+    EXPECT_TRUE(Eventually([&] { return !second.Running(); }, 10)) << "the second start stays";
+    EXPECT_TRUE(Eventually([&] { return !IsIconic(window_) && GetForegroundWindow() == window_; }, 5))
+        << "the first window did not come forward";
+    EXPECT_TRUE(afk_.Running());
+    Sleep(2000);
+    EXPECT_EQ(SaidLines(log).size(), 3u);  // no second banner
+
+    // The one window goes on answering, once per line.
+    Press("afk on");
+    ASSERT_TRUE(SaidFrom(log, 3, Hexes({kOn1, kOn2, kOn3})));
+    PostMessageA(window_, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10));
+    DeleteFileA(log.c_str());
+}
+
+// "afk on", Tab to "afk off", the window minimized and restored from
+// outside (as the taskbar does): the focus is back on "afk off".
+TEST_F(AfkEndToEnd, AfterMinimizeAndRestoreTheFocusIsWhereItWas) {
+    const std::string log = simclient::FreshLogPath("afk_e2e_restore");
+    StartClient(log);
+    StartAfk("60000");
+    ASSERT_TRUE(SaidFrom(log, 0, Hexes({kLoad1, kBanner2, kLoad3})));
+    Press("afk on");
+    ASSERT_TRUE(SaidFrom(log, 3, Hexes({kOn1, kOn2, kOn3})));
+    ASSERT_TRUE(Eventually([&] { return Focus() == Button("afk on"); }, 5));
+    PostMessageA(Focus(), WM_KEYDOWN, VK_TAB, 0);
+    PostMessageA(Focus(), WM_KEYUP, VK_TAB, 0xC0000001);
+    ASSERT_TRUE(Eventually([&] { return Focus() == Button("afk off"); }, 5));
+
+    PostMessageA(window_, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(Eventually([&] { return IsIconic(window_) != FALSE; }, 5));
+    PostMessageA(window_, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(Eventually([&] { return !IsIconic(window_); }, 5));
+    EXPECT_TRUE(Eventually([&] { return Focus() == Button("afk off"); }, 5))
+        << "the focus is on " << (Focus() == Text1() ? "the reason box" : "another window");
+    EXPECT_EQ(SaidLines(log).size(), 6u);  // nothing pressed on the way
     PostMessageA(window_, WM_CLOSE, 0, 0);
     EXPECT_TRUE(Eventually([&] { return !afk_.Running(); }, 10));
     DeleteFileA(log.c_str());

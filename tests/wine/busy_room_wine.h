@@ -3,7 +3,12 @@
 // view trimmed from the top as it grows (at any character, then by whole
 // lines, in turns), every message box of afk.exe answered as it comes; with
 // samples of afk.exe's memory and its window, GDI and kernel handle counts.
-// For the Wine test (half a minute) and the benchmark (minutes). Windows only.
+// For the benchmark also: a quiet room first (a few addressed lines, nothing
+// else said), a plain reader of the same view beside afk.exe (a program that
+// reads the whole view every 100 ms and does nothing else), the processor
+// share of both, and the time from each addressed line said to its reply
+// said. For the Wine test (half a minute) and the benchmark (minutes).
+// Windows only.
 #pragma once
 
 #include "platform/win32/win32.h"
@@ -14,15 +19,18 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/busy_room.h"
+#include "common/figures.h"
 #include "platform/codepage.h"
 #include "simclient/client.h"
 #include "simclient/control.h"
+#include "simclient/fixtures.h"
 #include "wine/linux_process.h"
 
 namespace aol::busyroom {
@@ -37,6 +45,21 @@ struct WineSample {
     long kernelHandles = -1;    // GetProcessHandleCount
     long gdiObjects = -1, userObjects = -1;  // GetGuiResources
     long windows = -1;          // windows of the process (top level and children)
+    // Processor share (% of one core) since the sample before, of afk.exe
+    // and of the plain reader (-1: not measured).
+    double afkCpuPercent = -1, readerCpuPercent = -1;
+};
+
+// One stretch of the run (the quiet room, the busy room): its length, the
+// processor share of afk.exe and of the plain reader over it (of their Linux
+// processes: under Wine, GetProcessTimes gives one and the same figure for
+// both, not theirs; -1: not measured), and the reply latency of the
+// addressed lines said in it.
+struct PhaseFigures {
+    double seconds = 0;
+    double afkCpuPercent = -1, readerCpuPercent = -1;
+    std::size_t addressed = 0, answered = 0;  // replies found for the addressed lines
+    double medianMs = -1, p90Ms = -1, worstMs = -1;
 };
 
 struct WineRun {
@@ -47,6 +70,14 @@ struct WineRun {
     double modeEvery = 60;
     double sampleEvery = 10;
     unsigned timerMs = 10000;  // afk.exe's minute timer
+    simclient::ViewForm viewForm = simclient::ViewForm::CrLfBetween;  // the chat view's form
+    // Seconds of a quiet room before the busy one (0: none): an addressed
+    // line every quietLineEvery seconds, nothing else said.
+    double quietSeconds = 0;
+    double quietLineEvery = 2;
+    // The plain reader started beside afk.exe for the whole run (Windows
+    // path; empty: none).
+    std::string readerExe;
     std::function<void(const WineSample&)> onSample;
 };
 
@@ -59,6 +90,8 @@ struct WineResult {
     double secondsAway = 0;
     std::vector<WineSample> samples;
     bool afkRunningAtEnd = false;
+    PhaseFigures quiet, busy;
+    bool readerRan = false;
 };
 
 namespace detail {
@@ -145,6 +178,103 @@ inline Ansi FromHex(const std::string& hex) {
     return bytes;
 }
 
+// Follows the client's log as it grows (every 5 ms, reading only what was
+// appended) and notes when each line said appeared, from a thread of its
+// own: the time a reply was said, seen within a few milliseconds.
+class SaidTimes {
+public:
+    using Clock = std::chrono::steady_clock;
+    SaidTimes(const std::string& log, Clock::time_point start) : start_(start) {
+        file_ = CreateFileA(log.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        thread_ = std::thread([this] {
+            while (!stop_.load()) {
+                Poll();
+                Sleep(5);
+            }
+            Poll();
+        });
+    }
+    ~SaidTimes() {
+        stop_ = true;
+        thread_.join();
+        if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+    }
+    SaidTimes(const SaidTimes&) = delete;
+    SaidTimes& operator=(const SaidTimes&) = delete;
+
+    // Every line said so far: seconds since start, and its bytes as hex.
+    std::vector<std::pair<double, std::string>> Said() {
+        std::lock_guard<std::mutex> hold(mutex_);
+        return said_;
+    }
+
+private:
+    void Poll() {
+        if (file_ == INVALID_HANDLE_VALUE) return;
+        char buffer[65536];
+        DWORD got = 0;
+        while (ReadFile(file_, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+            const double at = std::chrono::duration<double>(Clock::now() - start_).count();
+            pending_.append(buffer, got);
+            std::size_t from = 0;
+            for (std::size_t end = pending_.find('\n'); end != std::string::npos;
+                 end = pending_.find('\n', from)) {
+                if (pending_.compare(from, 5, "said ") == 0) {
+                    std::lock_guard<std::mutex> hold(mutex_);
+                    said_.emplace_back(at, pending_.substr(from + 5, end - from - 5));
+                }
+                from = end + 1;
+            }
+            pending_.erase(0, from);
+        }
+    }
+
+    Clock::time_point start_;
+    HANDLE file_ = INVALID_HANDLE_VALUE;
+    std::string pending_;
+    std::mutex mutex_;
+    std::vector<std::pair<double, std::string>> said_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// An addressed line as said: when (seconds since start) and by whom.
+struct Addressed {
+    double at = 0;
+    std::string speaker;
+};
+
+// The reply latency of the addressed lines: each takes the first reply with
+// its speaker's name said after it and after the reply taken by the line
+// before (the replies come in the order of the lines).
+inline void Latencies(const std::vector<Addressed>& lines,
+                      const std::vector<std::pair<double, std::string>>& said, PhaseFigures& out) {
+    std::vector<double> ms;
+    std::size_t next = 0;
+    for (const Addressed& line : lines) {
+        const std::string reply = simclient::HexBytes(ToAnsi(RecordedLine(FromAnsi(line.speaker))));
+        std::size_t j = next;
+        while (j < said.size() && (said[j].first < line.at || said[j].second != reply)) ++j;
+        if (j == said.size()) continue;
+        ms.push_back((said[j].first - line.at) * 1000);
+        next = j + 1;
+    }
+    out.addressed = lines.size();
+    out.answered = ms.size();
+    if (ms.empty()) return;
+    out.medianMs = figures::Percentile(ms, 0.5);
+    out.p90Ms = figures::Percentile(ms, 0.9);
+    out.worstMs = *std::max_element(ms.begin(), ms.end());
+}
+
+// Percent of one core between two readings of a processor clock.
+inline double Percent(double before, double after, double seconds) {
+    if (before < 0 || after < 0 || seconds <= 0) return -1;
+    return 100 * (after - before) / seconds;
+}
+
 }  // namespace detail
 
 inline WineResult RunWineBusyRoom(const WineRun& run) {
@@ -152,7 +282,8 @@ inline WineResult RunWineBusyRoom(const WineRun& run) {
     WineResult result;
     const std::string log = simclient::FreshLogPath("busy_room");
     simclient::AolSimProcess aol = simclient::StartAolSim(
-        run.aolsimExe, "--fixture demo --history 1000000 --log \"" + log + "\"");
+        run.aolsimExe, "--fixture demo --history 1000000 --log \"" + log + "\" --view-form " +
+                           simclient::ViewFormName(run.viewForm));
     if (!aol.running()) {
         result.failure = "aolsim.exe did not start";
         return result;
@@ -186,6 +317,15 @@ inline WineResult RunWineBusyRoom(const WineRun& run) {
         return result;
     }
     result.started = true;
+    // The plain reader beside it, reading the same view all along.
+    PROCESS_INFORMATION reader{};
+    if (!run.readerExe.empty()) {
+        std::string readerCommand = "\"" + run.readerExe + "\"";
+        STARTUPINFOA readerStartup{};
+        readerStartup.cb = sizeof readerStartup;
+        result.readerRan = CreateProcessA(nullptr, &readerCommand[0], nullptr, nullptr, FALSE, 0,
+                                          nullptr, nullptr, &readerStartup, &reader) != FALSE;
+    }
     Sleep(2500);  // the load lines
     const std::size_t saidBeforeAway = [&] {
         std::size_t n = 0;
@@ -221,10 +361,29 @@ inline WineResult RunWineBusyRoom(const WineRun& run) {
     HANDLE query = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, afk.dwProcessId);
     // The whole path: other afk.exe may run on the machine.
     const std::string afkName = run.afkExe;
+    const std::string afkFolder = wine_tests::LinuxProcessFolder(afkName);
+    const std::string readerFolder =
+        result.readerRan ? wine_tests::LinuxProcessFolder(run.readerExe) : std::string();
+    auto afkCpu = [&] { return wine_tests::LinuxCpuSecondsIn(afkFolder); };
+    auto readerCpu = [&] { return wine_tests::LinuxCpuSecondsIn(readerFolder); };
     std::vector<RoomLine> addressed;
+    std::vector<detail::Addressed> quietLines, busyLines;
     std::uint64_t k = 0;
     const Clock::time_point start = Clock::now();
+    detail::SaidTimes saidTimes(log, start);
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    // Processor clocks at the sample before, and at a phase's start.
+    double afkBefore = afkCpu(), readerBefore = readerCpu();
+    double sampledAt = elapsed();
+    struct PhaseStart {
+        double at, afk, reader;
+    };
+    auto phaseStart = [&] { return PhaseStart{elapsed(), afkCpu(), readerCpu()}; };
+    auto phaseEnd = [&](const PhaseStart& from, PhaseFigures& out) {
+        out.seconds = elapsed() - from.at;
+        out.afkCpuPercent = detail::Percent(from.afk, afkCpu(), out.seconds);
+        out.readerCpuPercent = detail::Percent(from.reader, readerCpu(), out.seconds);
+    };
     auto sample = [&] {
         WineSample s;
         s.at = elapsed();
@@ -243,14 +402,47 @@ inline WineResult RunWineBusyRoom(const WineRun& run) {
         }
         s.windows = detail::WindowCount(afk.dwProcessId);
         s.linuxRssKb = detail::LinuxRssKb(afkName, &s.linuxFds);
+        const double afkNow = afkCpu(), readerNow = readerCpu();
+        s.afkCpuPercent = detail::Percent(afkBefore, afkNow, s.at - sampledAt);
+        s.readerCpuPercent = detail::Percent(readerBefore, readerNow, s.at - sampledAt);
+        afkBefore = afkNow;
+        readerBefore = readerNow;
+        sampledAt = s.at;
         result.samples.push_back(s);
         if (run.onSample) run.onSample(s);
     };
     Sleep(3000);  // the "afk on" lines
     sample();
-    double nextSample = run.sampleEvery, nextMode = run.modeEvery;
-    while (elapsed() < run.seconds) {
-        const double due = static_cast<double>(k) / run.linesPerSecond;
+    // The quiet room: an addressed line now and then, nothing else.
+    if (run.quietSeconds > 0) {
+        const PhaseStart quiet = phaseStart();
+        static const char* const kQuietSpeakers[] = {"Bob", "Ann"};
+        for (int i = 0; elapsed() - quiet.at < run.quietSeconds; ++i) {
+            const double due = quiet.at + (i + 0.5) * run.quietLineEvery;
+            if (due >= quiet.at + run.quietSeconds) {
+                Sleep(static_cast<DWORD>(std::max(0.0, quiet.at + run.quietSeconds - elapsed()) * 1000));
+                break;
+            }
+            if (elapsed() < due) Sleep(static_cast<DWORD>((due - elapsed()) * 1000));
+            RoomLine line;
+            line.speaker = kQuietSpeakers[i % 2];
+            line.text = ".JoeSmith quiet " + std::to_string(i);
+            line.addressed = true;
+            if (simclient::SendControl(aol, "say " + line.speaker + " " + line.text, 5000)) {
+                addressed.push_back(line);
+                quietLines.push_back({elapsed(), line.speaker});
+            } else {
+                ++result.linesRefused;
+            }
+        }
+        phaseEnd(quiet, result.quiet);
+        sample();
+    }
+    const PhaseStart busy = phaseStart();
+    const double busyFrom = busy.at;
+    double nextSample = busyFrom + run.sampleEvery, nextMode = busyFrom + run.modeEvery;
+    while (elapsed() - busyFrom < run.seconds) {
+        const double due = busyFrom + static_cast<double>(k) / run.linesPerSecond;
         const double now = elapsed();
         if (now < due) {
             Sleep(static_cast<DWORD>(std::max(1.0, (due - now) * 1000.0)));
@@ -258,7 +450,10 @@ inline WineResult RunWineBusyRoom(const WineRun& run) {
         }
         const RoomLine line = Line(k++);
         if (simclient::SendControl(aol, "say " + detail::Quoted(line.speaker) + " " + line.text, 5000)) {
-            if (line.addressed) addressed.push_back(line);
+            if (line.addressed) {
+                addressed.push_back(line);
+                busyLines.push_back({elapsed(), line.speaker});
+            }
         } else {
             ++result.linesRefused;
         }
@@ -275,8 +470,14 @@ inline WineResult RunWineBusyRoom(const WineRun& run) {
     }
     result.linesSaid = k;
     result.secondsAway = elapsed();
+    phaseEnd(busy, result.busy);
     Sleep(5000);  // the last lines answered, their boxes closed
     sample();
+    {
+        const auto said = saidTimes.Said();
+        detail::Latencies(quietLines, said, result.quiet);
+        detail::Latencies(busyLines, said, result.busy);
+    }
     stop = true;
     answerer.join();
     result.afkRunningAtEnd = WaitForSingleObject(afk.hProcess, 0) == WAIT_TIMEOUT;
@@ -294,7 +495,7 @@ inline WineResult RunWineBusyRoom(const WineRun& run) {
     }
     // The last notice may still be on its way at the end: one fewer than
     // the timer's periods (none for a run shorter than two of them).
-    const auto periods = static_cast<std::size_t>(run.seconds * 1000.0 / run.timerMs);
+    const auto periods = static_cast<std::size_t>((run.seconds + run.quietSeconds) * 1000.0 / run.timerMs);
     result.outcome = Check(said, boxes, addressed, periods > 0 ? periods - 1 : 0);
 
     PostMessageA(form, WM_CLOSE, 0, 0);
@@ -302,6 +503,12 @@ inline WineResult RunWineBusyRoom(const WineRun& run) {
     if (query) CloseHandle(query);
     CloseHandle(afk.hThread);
     CloseHandle(afk.hProcess);
+    if (result.readerRan) {
+        TerminateProcess(reader.hProcess, 0);
+        WaitForSingleObject(reader.hProcess, 5000);
+        CloseHandle(reader.hThread);
+        CloseHandle(reader.hProcess);
+    }
     simclient::StopAolSim(aol);
     DeleteFileA(log.c_str());
     return result;

@@ -1,6 +1,6 @@
 // A test that starts a fresh aolsim.exe of its own (a named fixture, a log
-// file of its own) so that what one test opened does not meet the next, and
-// reads what the client logged.
+// file of its own, the chat view in the tests' view form) so that what one
+// test opened does not meet the next, and reads what the client logged.
 #pragma once
 
 #ifdef AOL_SIMCLIENT_EXE
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "client/settings.h"
+#include "common/test_view_form.h"
 #include "client/wait.h"
 #include "platform/win32/win32.h"
 #include "simclient/client.h"
@@ -32,12 +33,18 @@ inline std::size_t CountOf(const std::string& text, const std::string& line) {
 
 class FreshAolSimTest : public ::testing::Test {
 protected:
-    // Starts aolsim.exe with the fixture; the library waits 5 s at most.
-    void StartWith(const std::string& fixture, const std::string& logName) {
+    // Starts aolsim.exe with the fixture, its view in the tests' view form
+    // unless the extra arguments give one; the library waits 5 s at most.
+    void StartWith(const std::string& fixture, const std::string& logName,
+                   const std::string& extra = std::string()) {
         logName_ = logName;
         log_ = simclient::FreshLogPath(logName);
+        const std::string form = extra.find("--view-form") == std::string::npos
+                                     ? " " + testsupport::TestViewFormArgument()
+                                     : std::string();
         process_ = simclient::StartAolSim(WindowsPath(AOL_SIMCLIENT_EXE),
-                                          "--fixture " + fixture + " --log \"" + log_ + "\"");
+                                          "--fixture " + fixture + " --log \"" + log_ + "\"" +
+                                              form + (extra.empty() ? "" : " " + extra));
         ASSERT_TRUE(process_.running()) << "aolsim.exe did not start";
         SetClientWaitLimit(5.0);
     }

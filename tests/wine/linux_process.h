@@ -7,6 +7,7 @@
 #include "platform/win32/win32.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "simclient/control.h"
@@ -32,6 +33,26 @@ inline std::string LinuxProcessFolder(const std::string& program) {
     } while (FindNextFileA(search, &entry));
     FindClose(search);
     return found;
+}
+
+// Processor seconds (user and system) of the Linux process that runs a
+// Windows program under Wine, read through Wine's drive for "/" (Wine's own
+// GetProcessTimes gives nothing for another process). -1 when not found.
+inline double LinuxCpuSecondsIn(const std::string& folder) {
+    if (folder.empty()) return -1;
+    const std::string stat = simclient::ReadWholeFile(folder + "\\stat");
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::stod(field);
+    return ticks / 100.0;  // clock ticks of 10 ms
+}
+
+inline double LinuxCpuSeconds(const std::string& program) {
+    return LinuxCpuSecondsIn(LinuxProcessFolder(program));
 }
 
 }  // namespace aol::wine_tests

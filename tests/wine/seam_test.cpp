@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/win32/win32.h"
+#include "client/primitives.h"
 #include "platform/codepage.h"
 #include "wine/child_process.h"
 
@@ -264,6 +265,38 @@ TEST(OwnThreadSeam, DoEventsRunsPostedMessagesAndKeepsAQuitPending) {
     ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
     EXPECT_EQ(message.wParam, 3u);
+}
+
+// A timer whose handler takes longer than its interval always has a message
+// pending: a pause still ends on time.
+LRESULT CALLBACK SlowTimerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER) {
+        static int ticks = 0;
+        Sleep(150);
+        // A guard: the pause would otherwise never end.
+        if (++ticks % 60 == 0) KillTimer(window, wParam);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(OwnThreadSeam, APauseEndsOnTimeWhileATimerAlwaysHasAMessagePending) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = SlowTimerProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "AolSlowTimer";
+    RegisterClassA(&wc);
+    HWND window = CreateWindowA("AolSlowTimer", "", 0, 0, 0, 10, 10, nullptr, nullptr,
+                                wc.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    SetTimer(window, 1, 100, nullptr);
+    const double before = plat::MonotonicSeconds();
+    Pause(1);
+    const double took = plat::MonotonicSeconds() - before;
+    KillTimer(window, 1);
+    DestroyWindow(window);
+    // A pause of 1 s lasts 0.5 to 1.5 s, and one tick of 0.15 s may run past it.
+    EXPECT_LT(took, 2.5);
 }
 
 TEST(OwnThreadSeam, WaitForMessageReturnsWhenAMessageArrives) {

@@ -3,7 +3,10 @@
 // afk.exe away in the room beside them all along.
 //
 //   wine_fault_run.exe [--seed N] [--rounds N] [--hang-rounds N]
-//                      [--wait-limit SECONDS] [--verbose]
+//                      [--wait-limit SECONDS] [--driver AOLDRV.EXE] [--verbose]
+//
+// --driver runs another aoldrv.exe than the one built beside this program
+// (the 64-bit build's, which drives the same 32-bit client).
 //
 // First a clean round: every call against a fresh client, its output
 // checked and its time taken. Then --rounds rounds (100) in which aolsim.exe
@@ -78,6 +81,7 @@ struct Options {
     int rounds = 100;
     int hangRounds = 20;
     double waitLimit = 2.0;
+    std::string driver = AOL_DRIVER_EXE;
     bool verbose = false;
 };
 
@@ -319,7 +323,7 @@ struct Figures {
 class Run {
 public:
     explicit Run(const Options& options) : options_(options), random_(options.seed) {
-        driver_ = WindowsPath(AOL_DRIVER_EXE);
+        driver_ = WindowsPath(options.driver);
         client_ = WindowsPath(AOL_SIMCLIENT_EXE);
         afk_ = WindowsPath(AOL_AFK_EXE);
         out_ = simclient::FreshLogPath("wine_fault_out");
@@ -578,6 +582,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
         else if (a == "--rounds" && more) o->rounds = std::atoi(argv[++i]);
         else if (a == "--hang-rounds" && more) o->hangRounds = std::atoi(argv[++i]);
         else if (a == "--wait-limit" && more) o->waitLimit = std::strtod(argv[++i], nullptr);
+        else if (a == "--driver" && more) o->driver = argv[++i];
         else return false;
     }
     return o->rounds >= 0 && o->hangRounds >= 0 && o->waitLimit > 0;
@@ -591,7 +596,7 @@ int main(int argc, char** argv) {
     if (!aol::wine_fault::ParseOptions(argc, argv, &options)) {
         std::fprintf(stderr,
                      "usage: wine_fault_run [--seed N] [--rounds N] [--hang-rounds N] "
-                     "[--wait-limit SECONDS] [--verbose]\n");
+                     "[--wait-limit SECONDS] [--driver AOLDRV.EXE] [--verbose]\n");
         return 2;
     }
     return aol::wine_fault::Run(options).Go();

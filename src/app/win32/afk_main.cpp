@@ -4,10 +4,14 @@
 //
 // The options are for tests and measurements only: Timer1's interval
 // (default 60000 ms) and Chat1's scan interval (default 100 ms).
+//
+// One AFK window at a time: a start while another afk.exe has its window
+// open brings that window to the front and ends at once (one_window.h).
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "app/win32/one_window.h"
 #include "app/win32/win32_form1.h"
 
 namespace {
@@ -29,6 +33,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     aol::Win32Form1Options options;
     options.timer1Milliseconds = NumberAfter(__argc, __argv, "--timer-ms", options.timer1Milliseconds);
     options.scanMilliseconds = NumberAfter(__argc, __argv, "--scan-ms", options.scanMilliseconds);
+
+    aol::OneAfkWindow one;
+    if (!one.First()) {
+        aol::OneAfkWindow::BringOpenWindowForward(aol::Win32Form1::kClassName, 5.0);
+        return 0;
+    }
+    options.closing = [&one] { one.Release(); };
 
     aol::Win32Form1 form(options);
     if (!form.Open(instance, show)) return 1;

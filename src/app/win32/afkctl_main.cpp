@@ -8,6 +8,9 @@
 //                                 ... answers every message that late (0: at once)
 //   afkctl.exe trim CHARS lines|chars, afkctl.exe trim off
 //                                 ... trims its view by characters as it grows
+//   afkctl.exe view-form crlf-between|crlf-after|cr-between|cr-after
+//                                 ... shows its view with that line break,
+//                                 between the lines or after every line
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,7 +33,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: afkctl.exe say NAME TEXT... | afkctl.exe press CAPTION |\n"
                  "       afkctl.exe hang SECONDS | afkctl.exe message-delay SECONDS |\n"
-                 "       afkctl.exe trim CHARS lines|chars | afkctl.exe trim off\n");
+                 "       afkctl.exe trim CHARS lines|chars | afkctl.exe trim off |\n"
+                 "       afkctl.exe view-form crlf-between|crlf-after|cr-between|cr-after\n");
     return 2;
 }
 
@@ -66,10 +70,11 @@ int main() {
         PostMessageA(button, BM_CLICK, 0, 0);
         return 0;
     }
-    // The simulated client made slow or hung, or its view trimmed (its own
-    // commands, passed on as they are).
+    // The simulated client made slow or hung, its view trimmed or shown in
+    // another form (its own commands, passed on as they are).
     if ((verb == "hang" && args.size() == 1) || (verb == "message-delay" && args.size() == 1) ||
-        (verb == "trim" && (args.size() == 1 || args.size() == 2))) {
+        (verb == "trim" && (args.size() == 1 || args.size() == 2)) ||
+        (verb == "view-form" && args.size() == 1)) {
         std::string command = verb;
         for (const std::string& a : args) command += " " + a;
         if (!aol::simclient::SendControl(command)) {

@@ -1,7 +1,10 @@
 #include "app/win32/win32_form1.h"
 
+#include <string>
+
 #include "app/guard.h"
 #include "app/layout.h"
+#include "app/text1_shown.h"
 #include "client/primitives.h"
 #include "platform/codepage.h"
 
@@ -120,6 +123,10 @@ bool Win32Form1::Open(HINSTANCE instance, int show) {
     SendMessageA(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.get()));
     SendMessageA(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     CreateControls(dpi);
+    // The focus goes to Text1 when the window is activated, with the prompt
+    // selected (as Tab gives it): typing at once replaces it.
+    SendMessageA(text1_, EM_SETSEL, 0, -1);
+    lastFocus_ = text1_;
     ShowWindow(window_, show);
     UpdateWindow(window_);
     form_.Load();
@@ -150,6 +157,52 @@ void Win32Form1::CreateControls(int dpi) {
     SendMessageA(command1_, WM_SETFONT, reinterpret_cast<WPARAM>(gui), TRUE);
     SendMessageA(command2_, WM_SETFONT, reinterpret_cast<WPARAM>(gui), TRUE);
     SendMessageA(label1_, WM_SETFONT, reinterpret_cast<WPARAM>(gui), TRUE);
+
+    // The controls that take the focus tell the window when they get it.
+    HWND focusable[] = {text1_, command1_, command2_};
+    for (int i = 0; i < 3; ++i) {
+        if (focusable[i] == nullptr) continue;
+        SetWindowLongPtrA(focusable[i], GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        subclassed_[i].control = focusable[i];
+        subclassed_[i].own = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+            focusable[i], GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
+    }
+}
+
+LRESULT CALLBACK Win32Form1::ControlProc(HWND control, UINT message, WPARAM wParam,
+                                         LPARAM lParam) {
+    auto* self = reinterpret_cast<Win32Form1*>(GetWindowLongPtrA(control, GWLP_USERDATA));
+    WNDPROC own = nullptr;
+    if (self != nullptr) {
+        for (const Subclassed& s : self->subclassed_)
+            if (s.control == control) own = s.own;
+    }
+    if (own == nullptr) return DefWindowProcA(control, message, wParam, lParam);
+    if (message == WM_SETFOCUS) self->NoteFocus(control);
+    return CallWindowProcA(own, control, message, wParam, lParam);
+}
+
+void Win32Form1::NoteFocus(HWND control) { lastFocus_ = control; }
+
+void Win32Form1::ShowText1AsSaid() {
+    // Once: putting the converted text back changes the box again.
+    if (showingAsSaid_ || !IsWindow(text1_)) return;
+    showingAsSaid_ = true;
+    const LRESULT length = SendMessageW(text1_, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring shown(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+    const LRESULT got = SendMessageW(text1_, WM_GETTEXT, shown.size(),
+                                     reinterpret_cast<LPARAM>(&shown[0]));
+    shown.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+    DWORD start = 0, end = 0;
+    SendMessageW(text1_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    const auto said = AsTheRoomGetsIt(
+        {Text(reinterpret_cast<const char16_t*>(shown.data()), shown.size()), start, end});
+    if (said) {
+        SendMessageW(text1_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(said->text.c_str()));
+        SendMessageW(text1_, EM_SETSEL, said->selStart, static_cast<LPARAM>(said->selEnd));
+    }
+    showingAsSaid_ = false;
 }
 
 LRESULT CALLBACK Win32Form1::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -176,6 +229,10 @@ LRESULT CALLBACK Win32Form1::Proc(HWND window, UINT message, WPARAM wParam, LPAR
 LRESULT Win32Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
+        if (LOWORD(wParam) == kText1Id && HIWORD(wParam) == EN_CHANGE) {
+            ShowText1AsSaid();
+            return 0;
+        }
         if (HIWORD(wParam) == BN_CLICKED) {
             if (LOWORD(wParam) == kCommand1Id) form_.Command1Click();
             else if (LOWORD(wParam) == kCommand2Id) form_.Command2Click();
@@ -200,14 +257,11 @@ LRESULT Win32Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
         }
         break;
-    case WM_ACTIVATE:
-        // The focus comes back to the control that had it (Text1 at first).
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (focus != nullptr && IsChild(window_, focus)) lastFocus_ = focus;
-        }
-        break;
     case WM_SETFOCUS:
+        // The window is activated (at start, restored, a box closed): the
+        // focus goes back to the control that got it last (Text1 at first).
+        // The controls note it themselves (ControlProc), since on minimizing
+        // the focus leaves them before the window hears it is deactivated.
         SetFocus(lastFocus_ != nullptr && IsWindow(lastFocus_) ? lastFocus_ : text1_);
         return 0;
     case WM_CLOSE:
@@ -233,6 +287,7 @@ LRESULT Win32Form1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void Win32Form1::Close() {
+    if (options_.closing) options_.closing();
     if (!form_.Unload() && !form_.Gone()) return;
     SetTimer1Enabled(false);
     SetScanTimer(false);

@@ -5,10 +5,16 @@
 // buttons, Label1 below the inside area, Timer1 and Chat1's scan timer as
 // window timers, and the program's modal message boxes. Tab and Shift+Tab
 // move between Text1 and the buttons (the message loop hands the window's
-// keys to IsDialogMessage, see win32::TakeDialogKey). Closing and the
+// keys to IsDialogMessage, see win32::TakeDialogKey). At start the focus is
+// in Text1 with the prompt selected, so what the member types at once
+// replaces it; whenever the window is activated again (restored, or a box
+// closed) the focus goes back to the control that had it last. Text1 shows
+// what the room will get of a paste (text1_shown.h). Closing and the
 // session ending run the unload steps once; no exception leaves the window
 // procedure.
 #pragma once
+
+#include <functional>
 
 #include "app/chat1.h"
 #include "app/form1.h"
@@ -20,6 +26,8 @@ namespace aol {
 struct Win32Form1Options {
     unsigned timer1Milliseconds = static_cast<unsigned>(kTimer1Interval * 1000);
     unsigned scanMilliseconds = static_cast<unsigned>(chat1::kScanInterval * 1000 + 0.5);
+    // Called when the window begins to close (before the unload steps).
+    std::function<void()> closing;
 };
 
 class Win32Form1 : public Form1Face {
@@ -48,6 +56,11 @@ public:
 
 private:
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The controls' procedure in front of their own: notes the focus.
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam,
+                                        LPARAM lParam);
+    void NoteFocus(HWND control);
+    void ShowText1AsSaid();
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls(int dpi);
     void SetScanTimer(bool run);
@@ -59,7 +72,13 @@ private:
     Form1 form_;
     HWND window_ = nullptr;
     HWND text1_ = nullptr, command1_ = nullptr, command2_ = nullptr, label1_ = nullptr;
-    HWND lastFocus_ = nullptr;  // the control that had the focus when the window lost it
+    HWND lastFocus_ = nullptr;  // the control that got the focus last
+    struct Subclassed {
+        HWND control = nullptr;
+        WNDPROC own = nullptr;  // the control's own procedure
+    };
+    Subclassed subclassed_[3];
+    bool showingAsSaid_ = false;
     // Outlive the window, which uses them (destroyed in the destructor's body).
     gdi::Font font_;
     gdi::Icon icon_, smallIcon_;

@@ -35,7 +35,9 @@ class FileSystem;  // platform/sim/file_system.h
 // standard controls have it. A window proc (below) sees every message first.
 enum class Behaviour {
     Plain,     // caption only: WM_SETTEXT / WM_GETTEXT(LENGTH) on its text
-    Edit,      // like Plain; WM_CHAR with a printable character appends it
+    Edit,      // like Plain, with a selection (EM_SETSEL, EM_GETSEL): WM_CHAR
+               // with a printable character and WM_PASTE replace it, and the
+               // parent hears EN_CHANGE (WM_COMMAND, lParam the edit)
     ListBox,   // LB_* messages on a list of (text, item data)
     ComboBox,  // CB_* messages on a list; the window's text is the shown text
     CheckBox,  // BM_GETCHECK / BM_SETCHECK; a click (down, up) toggles
@@ -334,6 +336,11 @@ public:
     // seconds pass; returns whether it held.
     bool RunUntil(const std::function<bool()>& condition, double limit);
     int Passes() const;  // number of DoEvents passes so far
+    // The longest the program's posted messages (a person's input) waited
+    // for their turn since the last reset: the stretch between two passes
+    // that ran them.
+    double LongestWithoutProgramTurn() const;
+    void ResetProgramTurns();
 
     void PostQuit(int code);
     bool QuitPosted() const;
@@ -391,6 +398,34 @@ public:
     bool Minimized(Hwnd window) const;
     void SetMinimized(Hwnd window, bool minimized);
 
+    // ---- A person's input: focus, activation, minimizing from outside, the
+    // clipboard, and named mutexes (desktop_input.cpp)
+    // The window with the keyboard focus, where a person's keys go (0: none,
+    // also once that window is gone). SetFocus sends WM_KILLFOCUS (wParam:
+    // the new one) to the window that had it, then WM_SETFOCUS (wParam: the
+    // old one) to the new one, as the window manager does.
+    Hwnd Focus() const;
+    void SetFocus(Hwnd window);
+    // The active top-level window (0: none). Activate sends WM_ACTIVATE
+    // WA_INACTIVE to the one that was active, then WA_ACTIVE to the new one;
+    // a window that leaves WM_ACTIVATE to its built-in behaviour then takes
+    // the focus itself (unless it is minimized), as DefWindowProc does.
+    Hwnd ActiveWindow() const;
+    void Activate(Hwnd window);
+    // Minimized and restored from outside (the taskbar, another program), as
+    // the window manager does it: minimizing takes the focus out of the
+    // window (to none) before deactivating it; restoring activates it again.
+    void Minimize(Hwnd window);
+    void Restore(Hwnd window);
+    // The clipboard's text, which WM_PASTE puts into an edit. An edit holds
+    // a pasted text in UTF-16 (as Wine's edits do): it shows it whole
+    // (ShownText), and readers of its bytes get it in the code page.
+    void SetClipboardText(const Text& text);
+    Text ShownText(Hwnd window) const;
+    // Named mutexes of the session: taken unless another holder has it.
+    bool TakeNamedMutex(const std::string& name);
+    void ReleaseNamedMutex(const std::string& name);
+
     // ---- Faults of a process mid-call (desktop_faults.cpp)
     // A fault run ends or hangs the client at its k-th message and checks
     // what the program does then.
@@ -427,6 +462,9 @@ private:
                           bool posted);
     std::intptr_t DefaultHandling(Hwnd window, std::uint32_t message,
                                   std::uintptr_t wParam, std::intptr_t lParam);
+    // An edit's built-in handling of its selection, typing and pasting.
+    std::intptr_t EditMessage(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                              std::intptr_t lParam);
     // The parts of a pass of the pump: due scheduled actions, due timers and
     // the processes' posted messages (the program's own too, or not).
     void RunDueScheduled();

@@ -8,6 +8,64 @@ namespace aol::sim {
 
 using namespace detail;
 
+std::intptr_t Desktop::EditMessage(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
+                                   std::intptr_t lParam) {
+    Impl::Window* w = impl_->Find(window);
+    const std::size_t length = w->holdsWide ? w->wide.size() : w->text.size();
+    w->selEnd = std::min(w->selEnd, length);
+    w->selStart = std::min(w->selStart, w->selEnd);
+    switch (message) {
+    case msg::EM_GETSEL: {
+        if (auto* start = reinterpret_cast<std::uint32_t*>(wParam))
+            *start = static_cast<std::uint32_t>(w->selStart);
+        if (auto* end = reinterpret_cast<std::uint32_t*>(lParam))
+            *end = static_cast<std::uint32_t>(w->selEnd);
+        return static_cast<std::intptr_t>((w->selStart & 0xFFFF) | ((w->selEnd & 0xFFFF) << 16));
+    }
+    case msg::EM_SETSEL: {
+        // A start of -1 takes the selection away (the caret stays); an end
+        // of -1, or past the text, is the end of the text.
+        const auto start = static_cast<std::intptr_t>(wParam);
+        if (start == -1) {
+            w->selStart = w->selEnd;
+            return 1;
+        }
+        auto at = [length](std::intptr_t v) {
+            return v < 0 || static_cast<std::size_t>(v) > length ? length : static_cast<std::size_t>(v);
+        };
+        w->selStart = std::min(at(start), at(lParam));
+        w->selEnd = std::max(at(start), at(lParam));
+        return 1;
+    }
+    case msg::WM_CHAR:
+    case msg::WM_PASTE: {
+        const bool typed = message == msg::WM_CHAR;
+        if (typed && (wParam < 32 || wParam > 255 || wParam == 127)) return 0;
+        const std::size_t from = w->selStart, count = w->selEnd - w->selStart;
+        std::size_t put = 0;
+        if (typed && !w->holdsWide) {
+            w->text.replace(from, count, 1, static_cast<char>(static_cast<unsigned char>(wParam)));
+            put = 1;
+        } else {
+            const Text in = typed ? SystemToWide(Ansi(1, static_cast<char>(wParam))) : impl_->clipboard;
+            Text content = w->holdsWide ? w->wide : SystemToWide(w->text);
+            content.replace(from, count, in);
+            w->holdsWide = true;
+            w->wide = content;
+            w->text = WideToSystem(content);
+            put = in.size();
+        }
+        w->selStart = w->selEnd = from + put;
+        if (w->parent != 0)
+            Deliver(w->parent, msg::WM_COMMAND, std::uintptr_t{msg::EN_CHANGE} << 16,
+                    static_cast<std::intptr_t>(window), false);
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
 std::intptr_t Desktop::DefaultHandling(Hwnd window, std::uint32_t message,
                                std::uintptr_t wParam, std::intptr_t lParam) {
     Impl::Window* w = impl_->Find(window);
@@ -18,6 +76,10 @@ std::intptr_t Desktop::DefaultHandling(Hwnd window, std::uint32_t message,
     case msg::WM_SETTEXT: {
         const char* in = reinterpret_cast<const char*>(lParam);
         w->text = in ? Ansi(in) : Ansi();
+        // An edit's caret then stands at the start, as on Windows.
+        w->holdsWide = false;
+        w->wide.clear();
+        w->selStart = w->selEnd = 0;
         return 1;
     }
     case msg::WM_GETTEXT: {
@@ -43,6 +105,10 @@ std::intptr_t Desktop::DefaultHandling(Hwnd window, std::uint32_t message,
     case msg::WM_CLOSE:
         DestroyWindow(window);
         return 0;
+    case msg::WM_ACTIVATE:
+        // DefWindowProc: a window activated (and not minimized) takes the focus.
+        if (wParam != msg::WA_INACTIVE && w->parent == 0 && !w->minimized) SetFocus(window);
+        return 0;
     default:
         break;
     }
@@ -54,10 +120,7 @@ std::intptr_t Desktop::DefaultHandling(Hwnd window, std::uint32_t message,
         return 0;
 
     case Behaviour::Edit:
-        if (message == msg::WM_CHAR && wParam >= 32 && wParam <= 255 && wParam != 127) {
-            w->text.push_back(static_cast<char>(static_cast<unsigned char>(wParam)));
-        }
-        return 0;
+        return EditMessage(window, message, wParam, lParam);
 
     case Behaviour::ListBox:
         switch (message) {

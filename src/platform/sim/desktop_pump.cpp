@@ -80,8 +80,10 @@ bool Desktop::TimerActive(int timerId) const {
 void Desktop::DoEvents() {
     ++impl_->passes;
     RunDueScheduled();
-    RunDueTimers(true);
+    // Posted messages before timers, as the window manager gives them: a
+    // timer's message comes only when nothing else waits.
     RunQueues(true);
+    RunDueTimers(true);
 
     // Actions of every pass. An action that runs the pump itself is not run
     // again from inside its own run.
@@ -140,6 +142,13 @@ void Desktop::RunDueTimers(bool programToo) {
             const Impl::Window* w = impl_->Find(it->second.window);
             if (w == nullptr || w->owner == kProgramPid) continue;
         }
+        // The program's timer comes only when none of its messages waits.
+        if (programToo) {
+            const Impl::Window* w = impl_->Find(it->second.window);
+            if (w == nullptr || w->owner == kProgramPid) RunQueues(true);
+            it = impl_->timers.find(id);
+            if (it == impl_->timers.end()) continue;
+        }
         it->second.due = impl_->now + it->second.interval;
         std::function<void()> action = it->second.action;
         if (action) action();
@@ -154,6 +163,11 @@ void Desktop::RunQueues(bool programToo) {
     for (const auto& entry : impl_->processes) pids.push_back(entry.first);
     for (Pid pid : pids) {
         if (!programToo && pid == kProgramPid) continue;
+        if (pid == kProgramPid) {
+            impl_->longestWithoutTurn =
+                std::max(impl_->longestWithoutTurn, impl_->now - impl_->lastProgramTurn);
+            impl_->lastProgramTurn = impl_->now;
+        }
         Impl::Process* p = impl_->FindProcess(pid);
         if (p == nullptr) continue;
         std::size_t waiting = p->queue.size();
@@ -185,6 +199,13 @@ bool Desktop::RunUntil(const std::function<bool()>& condition, double limit) {
 }
 
 int Desktop::Passes() const { return impl_->passes; }
+
+double Desktop::LongestWithoutProgramTurn() const { return impl_->longestWithoutTurn; }
+
+void Desktop::ResetProgramTurns() {
+    impl_->lastProgramTurn = impl_->now;
+    impl_->longestWithoutTurn = 0;
+}
 
 void Desktop::PostQuit(int code) {
     impl_->quitPosted = true;

@@ -71,6 +71,12 @@ struct Desktop::Impl {
         MenuHandle menu = 0;
         bool minimized = false;
         bool unicode = false;
+        // An edit's selection (caret at its end), in characters.
+        std::size_t selStart = 0, selEnd = 0;
+        // An edit holding what was pasted keeps it in UTF-16, as Wine's
+        // edits do; text then holds its ANSI form, which readers get.
+        bool holdsWide = false;
+        Text wide;
     };
 
     // The buffer of a text-reading message on its way through SendText.
@@ -173,6 +179,10 @@ struct Desktop::Impl {
     std::map<int, Timer> timers;
     int nextTimer = 1;
     int passes = 0;
+    // When the program's posted messages were last run, and the longest
+    // stretch without such a turn since the last reset.
+    double lastProgramTurn = 0;
+    double longestWithoutTurn = 0;
     bool quitPosted = false;
     int quitCode = 0;
 
@@ -182,6 +192,12 @@ struct Desktop::Impl {
 
     // Passes that let only the other processes run (desktop_popup.cpp).
     int outsidePasses = 0;
+
+    // Focus, activation, the clipboard and named mutexes (desktop_input.cpp).
+    Hwnd focus = 0;
+    Hwnd active = 0;
+    Text clipboard;
+    std::vector<std::string> mutexes;
 
     std::vector<Ansi> sounds;
     std::vector<Ansi> mci;

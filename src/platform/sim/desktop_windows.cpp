@@ -90,7 +90,11 @@ Ansi Desktop::WindowText(Hwnd window) const {
 }
 
 void Desktop::SetWindowText(Hwnd window, const Ansi& text) {
-    if (Impl::Window* w = impl_->Find(window)) w->text = text;
+    if (Impl::Window* w = impl_->Find(window)) {
+        w->text = text;
+        w->holdsWide = false;
+        w->wide.clear();
+    }
 }
 
 bool Desktop::Visible(Hwnd window) const {

@@ -33,8 +33,10 @@ bool SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                      LRESULT* result, double timeoutSeconds, bool wide) {
     *result = 0;
     wide = wide || SendsWide(message);
-    if (window == nullptr || !::IsWindow(window)) return false;
-    const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
+    // No thread owns a window that is not there (one question to the window
+    // manager instead of two: under Wine each is a round trip to its server).
+    const DWORD thread = window != nullptr ? ::GetWindowThreadProcessId(window, nullptr) : 0;
+    if (thread == 0) return false;
     if (thread == ::GetCurrentThreadId()) {
         *result = wide ? ::SendMessageW(window, message, wParam, lParam)
                        : ::SendMessageA(window, message, wParam, lParam);

@@ -19,9 +19,20 @@ bool QuitPending() {
 
 }  // namespace
 
+namespace {
+
+// The longest one call runs the program's messages: a timer whose handler
+// takes longer than its interval always has a message pending, and a pause
+// or wait must still come back to look at its clock.
+constexpr DWORD kMostPumpMs = 50;
+
+}  // namespace
+
 void DoEvents() {
     MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    const DWORD began = ::GetTickCount();
+    while (::GetTickCount() - began < kMostPumpMs &&
+           ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             // Leave the quit request for the program's main loop.
             ::PostQuitMessage(static_cast<int>(message.wParam));

@@ -19,14 +19,18 @@
 
 namespace aol::plat::win32 {
 
+// Window and menu handles are 32-bit numbers for every program, 32- or
+// 64-bit: only their low 32 bits count. A 64-bit program gets them from the
+// window manager sign-extended, so a 32-bit handle is widened the same way
+// (a 32-bit program just keeps it as it is).
 inline HWND ToHwnd(Hwnd window) {
-    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(window));
+    return reinterpret_cast<HWND>(static_cast<INT_PTR>(static_cast<std::int32_t>(window)));
 }
 inline Hwnd FromHwnd(HWND window) {
     return static_cast<Hwnd>(reinterpret_cast<UINT_PTR>(window));
 }
 inline HMENU ToHmenu(MenuHandle menu) {
-    return reinterpret_cast<HMENU>(static_cast<UINT_PTR>(menu));
+    return reinterpret_cast<HMENU>(static_cast<INT_PTR>(static_cast<std::int32_t>(menu)));
 }
 inline MenuHandle FromHmenu(HMENU menu) {
     return static_cast<MenuHandle>(reinterpret_cast<UINT_PTR>(menu));

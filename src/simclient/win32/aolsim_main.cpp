@@ -3,6 +3,11 @@
 //
 //   aolsim.exe [--fixture NAME] [--screen-name NAME] [--log FILE]
 //              [--open-delay SECONDS] [--history LINES]
+//              [--view-form crlf-between|crlf-after|cr-between|cr-after]
+//
+// --view-form: the chat view's line break, CR LF or a lone CR, between the
+// lines only (the default, crlf-between) or after every line (the view's
+// text then ends with a break). An unknown form ends the program (exit 2).
 //
 // A hidden window of class "AolSimControl" takes commands (WM_COPYDATA,
 // UTF-8 text); see README.md in this folder.
@@ -11,6 +16,7 @@
 #include <shellapi.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,6 +180,12 @@ bool RunCommand(const std::string& command) {
         client.SetViewTrim(static_cast<std::size_t>(limit), rest == "chars");
         return true;
     }
+    if (verb == "view-form") {
+        std::optional<aol::simclient::ViewForm> form = aol::simclient::ParseViewForm(rest);
+        if (!form) return false;
+        client.SetViewForm(*form);
+        return true;
+    }
     if (verb == "quit") {
         PostQuitMessage(0);
         return true;
@@ -211,7 +223,7 @@ std::string Utf8(const wchar_t* wide) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    std::string fixtureName = "demo", screenName, openDelay, history;
+    std::string fixtureName = "demo", screenName, openDelay, history, viewForm;
     std::wstring logPath;
     bool haveScreenName = false;
     for (int i = 1; argv && i < argc; ++i) {
@@ -224,6 +236,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         } else if (arg == L"--log" && hasValue) logPath = argv[++i];
         else if (arg == L"--open-delay" && hasValue) openDelay = Utf8(argv[++i]);
         else if (arg == L"--history" && hasValue) history = Utf8(argv[++i]);
+        else if (arg == L"--view-form" && hasValue) viewForm = Utf8(argv[++i]);
     }
     if (argv) LocalFree(argv);
 
@@ -243,6 +256,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!history.empty()) {
         long lines = std::strtol(history.c_str(), nullptr, 10);
         if (lines > 0) fixture->viewHistoryLimit = static_cast<std::size_t>(lines);
+    }
+    if (!viewForm.empty()) {
+        fixture->viewForm = aol::simclient::ParseViewForm(viewForm);
+        if (!fixture->viewForm) {
+            LogLine("error unknown view form " + viewForm);
+            return 2;
+        }
     }
     g_linkMembers = fixture->linkRoomMembers;
 

@@ -29,8 +29,14 @@ ULONGLONG WINAPI TickCount64() {
 
 }  // namespace
 
-// The import slot the runtime's call goes through, by its exact linker name.
+// The import slot the runtime's call goes through, by its exact linker name
+// (64-bit Windows neither decorates the name nor prefixes an underscore).
+#ifdef _WIN64
+#define AOL_TICK_COUNT64_SLOT "__imp_GetTickCount64"
+#else
+#define AOL_TICK_COUNT64_SLOT "__imp__GetTickCount64@0"
+#endif
 extern "C" {
-extern ULONGLONG(WINAPI* aolTickCount64Slot)() __asm__("__imp__GetTickCount64@0");
+extern ULONGLONG(WINAPI* aolTickCount64Slot)() __asm__(AOL_TICK_COUNT64_SLOT);
 __attribute__((used)) ULONGLONG(WINAPI* aolTickCount64Slot)() = TickCount64;
 }
