@@ -97,7 +97,9 @@ TEST_P(ViewFormClientTest, TrimmingKeepsTheTailInTheForm) {
         ASSERT_LE(view.size(), 60u) << mode;
         ASSERT_GE(view.size(), 10u) << mode;
         EXPECT_EQ(whole.substr(whole.size() - view.size()), view) << mode;
-        if (std::string(mode) == "lines") EXPECT_EQ(view.rfind("Bob:\t", 0), 0u) << view;
+        if (std::string(mode) == "lines") {
+            EXPECT_EQ(view.rfind("Bob:\t", 0), 0u) << view;
+        }
     }
 }
 
