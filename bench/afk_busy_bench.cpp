@@ -23,6 +23,8 @@
 // of each one's Linux process) in the quiet room, in the busy room and per
 // sample; and the reply latency (from a line
 // said to its reply said: median, 90th percentile, worst) in each room.
+// With --no-addressed the busy room's addressed lines are said with a word
+// before them: no reply and no message box, what reading the room costs.
 //
 // In every form of the client's chat view, one after another, or in the one
 // that --view-form names (crlf-between, crlf-after, cr-between, cr-after).
@@ -88,6 +90,8 @@ int RunForm(ViewForm form, int argc, char** argv) {
     run.viewForm = form;
     run.seconds = 60 * Option(argc, argv, "--minutes", 5);
     run.quietSeconds = Option(argc, argv, "--quiet-seconds", 30);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--no-addressed") == 0) run.addressedLines = false;
     run.modeEvery = 60;
     run.sampleEvery = 30;
     run.timerMs = 60000;

@@ -131,7 +131,7 @@ constexpr double kLookBudget = 0.3;
 constexpr double kSendWait = 0.6;
 // A client that answers a message within this is quick: a line is said at
 // once, not at the next tick.
-constexpr double kQuickAnswer = 0.05;
+constexpr double kQuickAnswer = 0.2;
 // The waits between looks after a look the client did not answer.
 constexpr double kFirstBackOff = 1.0;
 constexpr double kMostBackOff = 5.0;

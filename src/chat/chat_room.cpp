@@ -1,5 +1,6 @@
 #include "chat/chat_room.h"
 
+#include "client/client_lock.h"
 #include "client/own_windows.h"
 #include "client/primitives.h"
 #include "client/settings.h"
@@ -23,6 +24,9 @@ Hwnd FindEntryBox(Hwnd room) { return FindNthChild(room, cls::kRichText, 2); }
 Hwnd FindRoomList(Hwnd room) { return FindChild(room, cls::kListbox); }
 
 void ChatSend(const Text& text) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     Hwnd entry = FindEntryBox(FindChatRoom());
     if (entry == 0) return;
     // A client that did not take the text in time is not pressed Enter on:

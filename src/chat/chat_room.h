@@ -17,6 +17,9 @@ std::vector<Hwnd> FindChatRooms();
 
 // Says one line in the open chat room through its entry box (the second
 // rich-text box). Nothing is sent when there is no room or no entry box.
+// The text and its Enter are one step under the client's lock: no other
+// program's text lands between them. Nothing is sent when the lock does not
+// come within ClientWaitLimit.
 void ChatSend(const Text& text);
 
 // The screen name from the client's welcome window ("Welcome, NAME!"), or

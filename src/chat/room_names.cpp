@@ -4,6 +4,7 @@
 
 #include "chat/chat_room.h"
 #include "chat/roster.h"
+#include "client/client_lock.h"
 #include "client/wait.h"
 #include "client/window_model.h"
 #include "platform/codepage.h"
@@ -132,6 +133,9 @@ void AddRoomToCombo(Hwnd comboBox, bool includeSelf) {
 }
 
 void IgnoreByName(const Text& screenName) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     RoomReader reader;
     if (!reader.Opened()) return;
     const Text wanted = LowerCase(screenName);

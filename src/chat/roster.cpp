@@ -4,6 +4,7 @@
 
 #include "chat/chat_room.h"
 #include "client/actions.h"
+#include "client/client_lock.h"
 #include "client/own_windows.h"
 #include "client/primitives.h"
 #include "client/wait.h"
@@ -56,6 +57,9 @@ std::int32_t RoomCount() {
 }
 
 std::int32_t AnnounceRoomCount() {
+    const ClientLock lock;
+    if (!lock.Held()) return 0;
+
     const std::int32_t count = RoomCount();
     ChatSend(kRoomCountBanner);
     Pause(0);
@@ -66,6 +70,9 @@ std::int32_t AnnounceRoomCount() {
 Hwnd FindMemberWindow() { return FindClientWindow(LooksLikeMemberWindow); }
 
 void IgnoreByIndex(std::int32_t index) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     if (index < 0 || index > RoomCount() - 1) return;
     Hwnd list = FindRoomList(FindChatRoom());
     if (list == 0) return;

@@ -32,7 +32,10 @@ Hwnd FindMemberWindow();
 // so does a client that does not take the selection (it has gone or hangs).
 // Ends at ClientWaitLimit when the window never shows or the box never ticks.
 // Only a member window that came after the double-click is ticked and
-// closed: one the member had open before is left alone.
+// closed: one the member had open before is left alone. The call does not
+// know the entry's screen name, so nothing tells a member window the member
+// opens while it waits from its own: the first new one counts (the client's
+// lock keeps other programs' out).
 void IgnoreByIndex(std::int32_t index);
 
 }  // namespace aol

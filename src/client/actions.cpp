@@ -1,5 +1,6 @@
 #include "client/actions.h"
 
+#include "client/client_lock.h"
 #include "client/window_model.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
@@ -7,25 +8,36 @@
 namespace aol {
 
 void ClickIcon(Hwnd window) {
+    const ClientLock lock(window);
+    if (!lock.Held()) return;
+
     if (window == 0) return;
     Send(window, msg::WM_LBUTTONDOWN, 0, 0);
     Send(window, msg::WM_LBUTTONUP, 0, 0);
 }
 
 void PressSpace(Hwnd window) {
+    const ClientLock lock(window);
+    if (!lock.Held()) return;
+
     if (window == 0) return;
     Send(window, msg::WM_KEYDOWN, msg::VK_SPACE, 0);
     Send(window, msg::WM_KEYUP, msg::VK_SPACE, 0);
 }
 
-void CloseWindow(Hwnd window) { Post(window, msg::WM_CLOSE, 0, 0); }
+void CloseWindow(Hwnd window) {
+    const ClientLock lock(window);
+    if (lock.Held()) Post(window, msg::WM_CLOSE, 0, 0);
+}
 
+// Another thread's window is shown or hidden when its thread gets to it, so
+// a hung client cannot hold the caller; the program's own window at once.
 void UnhideWindow(Hwnd window) {
-    if (window != 0) plat::ShowWindowAs(window, msg::SW_SHOW);
+    if (window != 0) plat::ShowWindowWithoutWaiting(window, msg::SW_SHOW);
 }
 
 void HideWindow(Hwnd window) {
-    if (window != 0) plat::ShowWindowAs(window, msg::SW_HIDE);
+    if (window != 0) plat::ShowWindowWithoutWaiting(window, msg::SW_HIDE);
 }
 
 void DragForm(Hwnd window) {

@@ -19,8 +19,11 @@ void PressSpace(Hwnd window);
 // to the message, so a lookup right afterwards may still find it.
 void CloseWindow(Hwnd window);
 
-void UnhideWindow(Hwnd window);  // shown (SW_SHOW)
-void HideWindow(Hwnd window);    // hidden (SW_HIDE)
+// Shown (SW_SHOW) or hidden (SW_HIDE): the program's own window before these
+// return, another process's window when that process gets to it (a hung
+// one does not hold the caller).
+void UnhideWindow(Hwnd window);
+void HideWindow(Hwnd window);
 
 // Starts the window manager's move loop on one of the program's windows as
 // if the member had pressed the mouse on its caption. Called while the left

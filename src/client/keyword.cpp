@@ -1,6 +1,7 @@
 #include "client/keyword.h"
 
 #include "client/actions.h"
+#include "client/client_lock.h"
 #include "client/own_windows.h"
 #include "client/primitives.h"
 #include "client/settings.h"
@@ -47,6 +48,9 @@ Hwnd FindKeywordBox() {
 void Keyword(const Text& text) { KeywordTaken(text); }
 
 bool KeywordTaken(const Text& text) {
+    const ClientLock lock;
+    if (!lock.Held()) return false;
+
     Hwnd box = FindKeywordBox();
     if (box == 0) return false;
     // A client that did not take the text in time is not pressed Enter on:
@@ -72,6 +76,9 @@ Text RoomKey(const Text& roomName) {
 }
 
 void WaitForRoom(Text& roomName) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     roomName = RoomKey(roomName);
     const Text& wanted = roomName;
 

@@ -1,5 +1,6 @@
 #include "client/menus.h"
 
+#include "client/client_lock.h"
 #include "client/window_model.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
@@ -23,6 +24,9 @@ void RunCommand(Hwnd frame, std::int32_t id) {
 }  // namespace
 
 void RunMenuCommand(std::int32_t menuPosition, std::int32_t itemPosition) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     Hwnd frame = FindFrame();
     MenuHandle bar = plat::MenuBarOf(frame);
     if (bar == 0) return;
@@ -38,6 +42,9 @@ void RunMenuCommand(std::int32_t menuPosition, std::int32_t itemPosition) {
 }
 
 void RunMenuByText(const Text& text) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     Hwnd frame = FindFrame();
     MenuHandle bar = plat::MenuBarOf(frame);
     if (bar == 0) return;

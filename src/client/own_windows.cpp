@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/keyword.h"
 #include "client/window_model.h"
 #include "platform/platform.h"
 
@@ -10,13 +11,6 @@ namespace {
 
 bool Holds(const std::vector<Hwnd>& windows, Hwnd window) {
     return std::find(windows.begin(), windows.end(), window) != windows.end();
-}
-
-std::uint32_t ClientProcess() {
-    std::uint32_t pid = 0;
-    const Hwnd frame = FindFrame();
-    if (frame != 0) plat::WindowThreadProcess(frame, &pid);
-    return pid;
 }
 
 const Text kMessageBoxCaption = u"America Online";
@@ -102,7 +96,7 @@ std::vector<Hwnd> ClientWindowsWhere(const std::function<bool(Hwnd)>& test) {
 
 std::vector<Hwnd> ClientTopWindows(const char* className, const Text* caption) {
     std::vector<Hwnd> windows;
-    const std::uint32_t client = ClientProcess();
+    const std::uint32_t client = ClientProcessId();
     if (client == 0) return windows;
     for (Hwnd w = plat::FindTopWindowAfter(0, className, caption); w != 0;
          w = plat::FindTopWindowAfter(w, className, caption)) {
@@ -123,6 +117,22 @@ std::vector<Hwnd> ClientPopupMenus() {
                                [](Hwnd menu) { return !plat::IsShown(menu); }),
                 menus.end());
     return menus;
+}
+
+// ---- What an answer shows
+
+bool SameScreenName(const Text& a, const Text& b) { return RoomKey(a) == RoomKey(b); }
+
+Text AnswerSubject(const Text& answer) {
+    std::size_t end = Text::npos;
+    for (const char16_t* verb : {u" is ", u" cannot ", u" does not "})
+        end = std::min(end, answer.find(verb));
+    return end == Text::npos ? Text() : answer.substr(0, end);
+}
+
+bool AnswerNamesAnother(const Text& answer, const Text& screenName) {
+    const Text subject = AnswerSubject(answer);
+    return !IsBlankName(subject) && !SameScreenName(subject, screenName);
 }
 
 }  // namespace aol

@@ -78,6 +78,26 @@ private:
     std::vector<Seen> before_;
 };
 
+// ---- What an answer shows of the request it answers
+//
+// Where the client's answer carries what identifies the request (the member
+// an IM window is addressed to, the member a box speaks of, the profile's
+// screen name), a new window or box that shows another request is the
+// member's, come while the routine waited: it is not taken, and is left
+// untouched. Where it shows nothing that identifies a request, the first new
+// one counts (WindowsBefore).
+
+// Two screen names are one member's when they are equal with the spaces
+// left out and letter case aside, as the service compares them.
+bool SameScreenName(const Text& a, const Text& b);
+// The member a client's answer about a member speaks of: the text before its
+// first " is ", " cannot " or " does not " ("Ann is online and able to
+// receive ...", "Bo Jones is not currently signed on.", "Zed does not have a
+// profile."); empty when it has none of them.
+Text AnswerSubject(const Text& answer);
+// Whether the answer speaks of a member other than screenName.
+bool AnswerNamesAnother(const Text& answer, const Text& screenName);
+
 // ---- Lookups for the kinds of window the routines wait for
 
 // The client windows ("AOL Child" of the client area) with exactly this

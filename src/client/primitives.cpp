@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "client/client_lock.h"
 #include "client/settings.h"
 #include "client/wait.h"
 #include "client/window_model.h"
@@ -46,6 +47,9 @@ void PauseUntil(std::int32_t seconds, double deadline) {
 
 Text GetCaption(Hwnd window) {
     if (window == 0) return Text();
+    // Another thread of this program would be asked without a limit by the
+    // window manager's caption read: it is asked here, within the limit.
+    if (plat::WindowOfAnotherOwnThread(window)) return GetText(window);
     const int length = plat::CaptionLength(window);
     if (length <= 0) return Text();
     // A caption longer than any text read is read as that long.
@@ -71,19 +75,24 @@ Text GetListText(Hwnd list) {
 }
 
 void SetText(Hwnd control, const Text& text) {
-    if (control != 0) plat::SendSetText(control, text, ClientWaitLimit());
+    if (control == 0) return;
+    const ClientLock lock(control);
+    if (lock.Held()) plat::SendSetText(control, text, ClientWaitLimit());
 }
 
+// The change is left to the window's thread when that is another one
+// (SWP_ASYNCWINDOWPOS), so a window of a hung process cannot hold the
+// caller; the program's own windows change at once.
 void StayOnTop(Hwnd window) {
     if (window != 0)
         plat::PlaceWindow(window, msg::HWND_TOPMOST, 0, 0, 0, 0,
-                           msg::SWP_NOSIZE | msg::SWP_NOMOVE);
+                           msg::SWP_NOSIZE | msg::SWP_NOMOVE | msg::SWP_ASYNCWINDOWPOS);
 }
 
 void NotOnTop(Hwnd window) {
     if (window != 0)
         plat::PlaceWindow(window, msg::HWND_NOTOPMOST, 0, 0, 0, 0,
-                           msg::SWP_NOSIZE | msg::SWP_NOMOVE);
+                           msg::SWP_NOSIZE | msg::SWP_NOMOVE | msg::SWP_ASYNCWINDOWPOS);
 }
 
 }  // namespace aol

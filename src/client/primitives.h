@@ -30,6 +30,10 @@ Text GetText(Hwnd control);
 bool ReadText(Hwnd control, Text* text);
 Text GetListText(Hwnd list);
 void SetText(Hwnd control, const Text& text);
+// Above all windows that are not topmost, or back in the ordinary layer.
+// The program's own window changes before these return; another process's
+// window changes when that process gets to it, so one that hangs does not
+// hold the caller.
 void StayOnTop(Hwnd window);
 void NotOnTop(Hwnd window);
 

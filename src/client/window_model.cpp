@@ -7,6 +7,13 @@ namespace aol {
 
 Hwnd FindFrame() { return plat::FindTopWindow(cls::kFrame, nullptr); }
 
+std::uint32_t ClientProcessId() {
+    std::uint32_t pid = 0;
+    const Hwnd frame = FindFrame();
+    if (frame != 0) plat::WindowThreadProcess(frame, &pid);
+    return pid;
+}
+
 Hwnd FindClientArea() { return FindChild(FindFrame(), cls::kMdiClient); }
 
 Hwnd FindChild(Hwnd parent, const char* className) {

@@ -32,6 +32,8 @@ constexpr const char* kPopupMenu = "#32768";
 
 // The client's frame, and its client area "MDIClient" (0 when not there).
 Hwnd FindFrame();
+// The process id of the client's frame; 0 without a client.
+std::uint32_t ClientProcessId();
 Hwnd FindClientArea();
 
 // First direct child of a class (and caption, when given); 0 for a parent 0.

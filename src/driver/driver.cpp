@@ -168,8 +168,8 @@ Value ParseValue(const Routine& routine, std::size_t index, Kind kind,
         case Kind::Number:
             if (!ParseDecimal(raw, std::numeric_limits<std::int32_t>::min(),
                               std::numeric_limits<std::int32_t>::max(), &number)) {
-                throw BadCall(where + " is not a number (a 32-bit decimal integer): \"" +
-                              raw + "\"");
+                throw BadCall(where + " is not a number (a 32-bit decimal integer): " +
+                              QuotedArgument(raw));
             }
             value.number = static_cast<std::int32_t>(number);
             break;
@@ -181,8 +181,8 @@ Value ParseValue(const Routine& routine, std::size_t index, Kind kind,
             if (raw.empty() || raw[0] == '-' ||
                 !ParseDecimal(raw, 0, std::numeric_limits<std::uint32_t>::max(),
                               &number)) {
-                throw BadCall(where + " is not a window handle (a decimal number, 0 for none): \"" +
-                              raw + "\"");
+                throw BadCall(where + " is not a window handle (a decimal number, 0 for none): " +
+                              QuotedArgument(raw));
             }
             value.window = static_cast<Hwnd>(number);
             break;
@@ -192,8 +192,8 @@ Value ParseValue(const Routine& routine, std::size_t index, Kind kind,
             const bool negative = !raw.empty() && raw[0] == '-';
             double v = 0;
             if (!ParseSeconds(negative ? raw.substr(1) : raw, &v)) {
-                throw BadCall(where + " is not a number of seconds (a decimal number): \"" + raw +
-                              "\"");
+                throw BadCall(where + " is not a number of seconds (a decimal number): " +
+                              QuotedArgument(raw));
             }
             value.seconds = negative ? -v : v;
             break;
@@ -204,7 +204,7 @@ Value ParseValue(const Routine& routine, std::size_t index, Kind kind,
             } else if (raw == "false") {
                 value.flag = false;
             } else {
-                throw BadCall(where + " is not a flag (true or false): \"" + raw + "\"");
+                throw BadCall(where + " is not a flag (true or false): " + QuotedArgument(raw));
             }
             break;
     }
@@ -392,7 +392,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
                 v = a.substr(13);
             }
             if (!ParseSeconds(v, &options.waitLimit)) {
-                throw BadCall("--wait-limit is not a number of seconds, 0 or more: \"" + v + "\"");
+                throw BadCall("--wait-limit is not a number of seconds, 0 or more: " +
+                              QuotedArgument(v));
             }
         } else if (a == "--routines") {
             PrintRoutines(out);
@@ -401,8 +402,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
                    !args[i + 1].empty() && args[i + 1][0] != '-') {
             const Routine* routine = FindRoutine(args[i + 1]);
             if (!routine) {
-                throw BadCall("unknown routine \"" + args[i + 1] +
-                              "\" (aoldrv --routines lists the routines)");
+                throw BadCall("unknown routine " + QuotedArgument(args[i + 1]) +
+                              " (aoldrv --routines lists the routines)");
             }
             for (const std::string& line : HelpLines(*routine)) out << line << "\n";
             return kExitOk;
@@ -419,7 +420,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
                 << AllRoutines().size() << "\n";
             return kExitOk;
         } else {
-            throw BadCall("unknown option \"" + a + "\"; " + Usage());
+            throw BadCall("unknown option " + QuotedArgument(a) + "; " + Usage());
         }
     }
     if (i >= args.size()) throw BadCall(std::string("no routine given; ") + Usage());
@@ -427,8 +428,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out) {
     const std::string& name = args[i++];
     const Routine* routine = FindRoutine(name);
     if (!routine) {
-        throw BadCall("unknown routine \"" + name +
-                      "\" (aoldrv --routines lists the routines)");
+        throw BadCall("unknown routine " + QuotedArgument(name) +
+                      " (aoldrv --routines lists the routines)");
     }
     const std::size_t given = args.size() - i;
     const std::size_t takes = CommandLineCount(*routine);

@@ -246,6 +246,12 @@ Text DecodeArgument(const std::string& utf8, bool escapes);
 // escapes when escapes is true.
 std::string EncodeResult(const Text& text, bool escapes);
 
+// A command-line argument as a bad call's message quotes it: between double
+// quotation marks, written with the escapes of -e (a quotation mark inside
+// as \u0022, a byte that is not UTF-8 as \uFFFD), so the message stays one
+// line of printable ASCII whatever the argument holds.
+std::string QuotedArgument(const std::string& raw);
+
 // Runs a routine on its arguments as the command line gives them (values
 // read for its kinds; a program control's items or text in its text, a
 // program window of 0 for one the driver makes) on the desktop as it is, and

@@ -65,10 +65,9 @@ int HexDigit(char16_t c) {
     return -1;
 }
 
-// The escape as the member typed it, for the error message.
-std::string Shown(const Text& text, std::size_t from, std::size_t count) {
-    return ToUtf8(text.substr(from, count));
-}
+// The escape as the member typed it, for the error message, written as the
+// message quotes any argument.
+std::string Shown(const Text& text, std::size_t from, std::size_t count);
 
 }  // namespace
 
@@ -97,8 +96,8 @@ Text DecodeArgument(const std::string& utf8, bool escapes) {
                 for (std::size_t k = 0; k < 4; ++k) {
                     int d = i + 2 + k < text.size() ? HexDigit(text[i + 2 + k]) : -1;
                     if (d < 0) {
-                        throw BadCall("the escape \"" + Shown(text, i, 2 + k + 1) +
-                                      "\" needs four hex digits after \\u");
+                        throw BadCall("the escape " + Shown(text, i, 2 + k + 1) +
+                                      " needs four hex digits after \\u");
                     }
                     value = value * 16 + d;
                 }
@@ -107,8 +106,8 @@ Text DecodeArgument(const std::string& utf8, bool escapes) {
                 break;
             }
             default:
-                throw BadCall("unknown escape \"" + Shown(text, i, 2) +
-                              "\" (known: \\\\ \\t \\r \\n \\uXXXX)");
+                throw BadCall("unknown escape " + Shown(text, i, 2) +
+                              " (known: \\\\ \\t \\r \\n \\uXXXX)");
         }
     }
     // A character beyond U+FFFF is a pair of escapes, high half first; half
@@ -151,5 +150,27 @@ std::string EncodeResult(const Text& text, bool escapes) {
     }
     return out;
 }
+
+namespace {
+
+std::string QuotedText(const Text& text) {
+    std::string out = "\"";
+    for (char c : EncodeResult(text, true)) {
+        if (c == '"') {
+            out += "\\u0022";
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string Shown(const Text& text, std::size_t from, std::size_t count) {
+    return QuotedText(text.substr(from, count));
+}
+
+}  // namespace
+
+std::string QuotedArgument(const std::string& raw) { return QuotedText(FromUtf8(raw)); }
 
 }  // namespace aol::driver

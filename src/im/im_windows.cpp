@@ -1,6 +1,7 @@
 #include "im/im_windows.h"
 
 #include "client/actions.h"
+#include "client/client_lock.h"
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/wait.h"
@@ -62,6 +63,9 @@ Text GetLastIM() {
 }
 
 void ReplyIM(const Text& text) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     const Hwnd window = FindIMWindow();
     if (window == 0) return;
     const Hwnd entry = FindNthChild(window, cls::kRichText, 2);

@@ -6,6 +6,7 @@
 #include "chat/chat_room.h"
 #include "chat/roster.h"
 #include "client/actions.h"
+#include "client/client_lock.h"
 #include "client/keyword.h"
 #include "client/own_windows.h"
 #include "client/primitives.h"
@@ -27,6 +28,9 @@ namespace {
 const Text kSendWindowCaption = u"Send Instant Message";
 const Text kOkCaption = u"OK";
 constexpr const char* kStaticClass = "Static";
+constexpr const char* kEditClass = "_AOL_Edit";
+constexpr const char* kLabelClass = "_AOL_Static";
+const Text kToLabel = u"To:";
 
 constexpr int kSendIcon = 9;
 constexpr int kAvailabilityIcon = 10;
@@ -37,6 +41,47 @@ std::vector<Hwnd> SendWindows() { return ClientWindowsCaptioned(kSendWindowCapti
 
 bool Contains(const std::vector<Hwnd>& windows, Hwnd window) {
     return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+// The control's text as GetText reads it (whole), but giving the client no
+// more than the seconds left to answer, so that a wait reading it ends at
+// its limit also when the client hangs: every send of the read has that
+// limit, and the read stops at the first that gives up.
+Text ReadTextWithin(Hwnd control, double seconds) {
+    Text text;
+    if (control == 0 || seconds <= 0 || !plat::ReadWholeText(control, &text, seconds))
+        return Text();
+    return text;
+}
+
+// Whether the Send Instant Message window shows that it is addressed to
+// someone other than screenName: in an "_AOL_Edit" field holding the name,
+// or in its "To: NAME" label. A window that shows no one (neither, or a
+// field not filled yet) is not known to be another's, except that a field
+// left empty is the member's blank window, or one not ready yet.
+bool AddressedToAnother(Hwnd window, const Text& screenName) {
+    const Hwnd field = FindChild(window, kEditClass);
+    if (field != 0) {
+        Text shown;
+        if (!ReadText(field, &shown) || IsBlankName(shown)) return true;
+        return !SameScreenName(shown, screenName);
+    }
+    for (Hwnd label = FindChild(window, kLabelClass); label != 0;
+         label = FindChildAfter(window, label, kLabelClass)) {
+        const Text caption = GetCaption(label);
+        if (caption.compare(0, kToLabel.size(), kToLabel) != 0) continue;
+        const Text shown = caption.substr(kToLabel.size());
+        return !IsBlankName(shown) && !SameScreenName(shown, screenName);
+    }
+    return false;
+}
+
+// The text of an "America Online" box's answer (its second "Static"), read
+// within the seconds left; false while it cannot be read.
+bool ReadAnswer(Hwnd box, double seconds, Text* answer) {
+    const Hwnd text = FindNthChild(box, kStaticClass, 2);
+    *answer = ReadTextWithin(text, seconds);
+    return text != 0;
 }
 
 struct SendWindow {
@@ -61,7 +106,7 @@ bool OpenSendWindow(const Text& screenName, int iconNumber, SendWindow* opened) 
         opened->window = before.FirstNew([&](Hwnd w) {
             opened->field = FindNthChild(w, cls::kRichText, 1);
             opened->icon = FindNthChild(w, cls::kIcon, iconNumber);
-            return opened->field != 0 && opened->icon != 0;
+            return opened->field != 0 && opened->icon != 0 && !AddressedToAnother(w, screenName);
         });
         return opened->window != 0;
     });
@@ -75,20 +120,12 @@ bool ClickAnswered(Hwnd icon) {
 }
 
 
-// The control's text as GetText reads it (whole), but giving the client no
-// more than the seconds left to answer, so that a wait reading it ends at
-// its limit also when the client hangs: every send of the read has that
-// limit, and the read stops at the first that gives up.
-Text ReadTextWithin(Hwnd control, double seconds) {
-    Text text;
-    if (control == 0 || seconds <= 0 || !plat::ReadWholeText(control, &text, seconds))
-        return Text();
-    return text;
-}
-
 }  // namespace
 
 void SendIM(const Text& recipient, const Text& message) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     if (IsBlankName(recipient)) return;  // no one to send to
     SendWindow opened;
     if (!OpenSendWindow(recipient, kSendIcon, &opened)) return;
@@ -104,8 +141,14 @@ void SendIM(const Text& recipient, const Text& message) {
     // its box and leaves the window open.
     Hwnd box = 0;
     bool windowLeft = true;
+    const double began = plat::MonotonicSeconds();
     if (!WaitFor([&] {
-            box = boxes.FirstNew();
+            // A box about another member is the member's own: left alone.
+            box = boxes.FirstNew([&](Hwnd b) {
+                Text answer;
+                ReadAnswer(b, ClientWaitLimit() - (plat::MonotonicSeconds() - began), &answer);
+                return !AnswerNamesAnother(answer, recipient);
+            });
             windowLeft = Contains(SendWindows(), opened.window);
             return box != 0 || !windowLeft;
         }))
@@ -119,6 +162,9 @@ void SendIM(const Text& recipient, const Text& message) {
 }
 
 bool CheckIMs(const Text& screenName) {
+    const ClientLock lock;
+    if (!lock.Held()) return false;
+
     if (IsBlankName(screenName)) return false;  // no one to ask about
     SendWindow opened;
     if (!OpenSendWindow(screenName, kAvailabilityIcon, &opened)) return false;
@@ -127,22 +173,20 @@ bool CheckIMs(const Text& screenName) {
     const WindowsBefore boxes(ClientMessageBoxes);
     if (!ClickAnswered(opened.icon)) return false;
 
+    // The answer: a new box with its "OK" button and a whole answer that
+    // speaks of no other member (a box about another is the member's own,
+    // left alone).
     Hwnd box = 0;
-    if (!WaitFor([&] {
-            box = boxes.FirstNew([](Hwnd b) {
-                return plat::FindChildWindow(b, 0, cls::kButton, &kOkCaption) != 0;
-            });
-            return box != 0;
-        }))
-        return false;
-
     Text answer;
     const double began = plat::MonotonicSeconds();
     if (!WaitFor([&] {
-            const Hwnd text = FindNthChild(box, kStaticClass, 2);
-            const double left = ClientWaitLimit() - (plat::MonotonicSeconds() - began);
-            answer = ReadTextWithin(text, left);
-            return text != 0 && answer.size() > kShortestIncompleteAnswer;
+            box = boxes.FirstNew([&](Hwnd b) {
+                if (plat::FindChildWindow(b, 0, cls::kButton, &kOkCaption) == 0) return false;
+                const double left = ClientWaitLimit() - (plat::MonotonicSeconds() - began);
+                return ReadAnswer(b, left, &answer) && answer.size() > kShortestIncompleteAnswer &&
+                       !AnswerNamesAnother(answer, screenName);
+            });
+            return box != 0;
         }))
         return false;
 

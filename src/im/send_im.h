@@ -24,7 +24,13 @@ extern const Text kAbleToReceivePhrase;  // "is online and able to receive"
 // space key is posted to the box's first button and the window is closed.
 // A Send Instant Message window that was open before the call is never
 // typed into, pressed or closed, and an "America Online" box of the
-// client's that was open before the click is not taken for its answer. Every wait ends at ClientWaitLimit, doing
+// client's that was open before the click is not taken for its answer.
+// Nor is a new window that shows it is addressed to someone else (in its
+// "_AOL_Edit" field or its "To: NAME" label; one whose field is still empty
+// is not taken either), nor a new box that speaks of another member ("Carl
+// is ..."): the member's own, come during the wait, left untouched. A window
+// that shows no recipient at all, and a box that names no one, cannot be
+// told from the member's: the first new one counts. Every wait ends at ClientWaitLimit, doing
 // none of the steps after it; a client that does not take the link, the
 // message or the click within the limit is not waited for again. An empty
 // recipient (or one of spaces only) opens nothing and sends nothing.
@@ -34,8 +40,9 @@ void SendIM(const Text& recipient, const Text& message);
 // opens the window for it as SendIM does, clicks its tenth icon, waits for
 // the client's "America Online" box with its "OK" button and for the box's
 // answer (its second "Static", more than 15 characters long; only a box that
-// came after the click counts, as only a window that came after the link
-// does), says the
+// came after the click and speaks of no other member counts, as only a
+// window that came after the link and is addressed to no one else does),
+// says the
 // report line in the chat room while the box is open, presses "OK" with the
 // space key and closes the window. True when the answer holds "is online
 // and able to receive" (exact case). At ClientWaitLimit in any wait, or

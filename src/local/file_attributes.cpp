@@ -7,15 +7,26 @@
 namespace aol {
 namespace {
 
-// The one file the path names, when the search finds it: the path's folder
-// part and the name found (the name as the folder has it). Nothing for a
-// pattern.
+// The path, when the search finds the one plain file it names; nothing for
+// a pattern. The path itself is then handed to the system, which resolves
+// it as the search did ("dir\a.txt\." and "dir\a.txt." name a.txt, as
+// a short name names its long one), so the three routines act on the file
+// FileExists found.
 std::optional<Text> FoundFile(const Text& path) {
-    if (IsFilePattern(path)) return std::nullopt;
-    const Text name = plat::FindPlainFile(path);
-    if (name.empty()) return std::nullopt;
-    const std::size_t cut = path.find_last_of(u"\\/:");
-    return (cut == Text::npos ? Text() : path.substr(0, cut + 1)) + name;
+    if (IsFilePattern(path) || !SearchFinds(path)) return std::nullopt;
+    return path;
+}
+
+// Characters a directory search takes as wildcards: * and ?, and the three
+// the system takes as their older forms (> for ?, < for *, " for .), which
+// no file name may hold.
+constexpr const char16_t* kWildcards = u"*?<>\"";
+constexpr const char16_t* kOlderWildcards = u"<>\"";
+
+// The path without the prefix of a path handed on as it is ("\\?\"),
+// whose "?" is no wildcard.
+Text WithoutVerbatimPrefix(const Text& path) {
+    return path.rfind(u"\\\\?\\", 0) == 0 ? path.substr(4) : path;
 }
 
 void SetExactly(const Text& path, std::uint32_t bits) {
@@ -25,14 +36,14 @@ void SetExactly(const Text& path, std::uint32_t bits) {
 }  // namespace
 
 bool IsFilePattern(const Text& path) {
-    const std::size_t cut = path.find_last_of(u"\\/:");
-    return path.find_first_of(u"*?", cut == Text::npos ? 0 : cut + 1) != Text::npos;
+    return WithoutVerbatimPrefix(path).find_first_of(kWildcards) != Text::npos;
 }
 
 bool SearchFinds(const Text& path) { return !plat::FindPlainFile(path).empty(); }
 
 bool FileExists(const Text& path) {
     if (path.empty()) return false;
+    if (WithoutVerbatimPrefix(path).find_first_of(kOlderWildcards) != Text::npos) return false;
     return SearchFinds(path);
 }
 

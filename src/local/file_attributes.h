@@ -12,7 +12,13 @@
 // Patterns: FileExists takes the wildcards * and ? in the path's last part
 // and is true when any plain file matches. GetAttributes, SetReadOnly,
 // SetHidden and SetNormal act on nothing for such a path (0, no change):
-// they never pick one file of several for the caller.
+// they never pick one file of several for the caller. The system's search
+// also takes ">", "<" and the double quotation mark as wildcards (older
+// forms of ?, * and .); no file name may hold them, so a path holding one
+// names no file: FileExists is false and the others act on nothing.
+//
+// A path the system resolves to a file ("dir\a.txt\.", "dir\a.txt.")
+// names that file for all five routines alike.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +29,8 @@ namespace aol {
 
 // The directory search itself: true when it finds a file for the path.
 bool SearchFinds(const Text& path);
-// Whether the path's last part holds a wildcard (* or ?).
+// Whether the path holds a character the search takes as a wildcard (* ?
+// < > or the double quotation mark), a leading "\\?\" apart.
 bool IsFilePattern(const Text& path);
 
 // False for the empty path; else whether the search finds a file (for a

@@ -14,12 +14,22 @@ Text UpperCase(Text key) {
 bool HoldsLineBreak(const Text& text) { return text.find_first_of(u"\r\n") != Text::npos; }
 bool HoldsZero(const Text& text) { return text.find(u'\0') != Text::npos; }
 
-// The first character that is not a space or a tab, or 0.
+// The characters the profile routines drop from the start and the end of a
+// section's or a key's name (and of a value): the space, tab, line feed,
+// vertical tab, form feed, carriage return and character 26 (^Z).
+bool IsProfileBlank(char16_t c) { return c == u' ' || (c >= 9 && c <= 13) || c == 26; }
+
+// The first character that is not one of those, or 0.
 char16_t FirstNonBlank(const Text& text) {
     for (char16_t c : text)
-        if (c != u' ' && c != u'\t') return c;
+        if (!IsProfileBlank(c)) return c;
     return 0;
 }
+
+// The longest text the ANSI profile routines take whole: they widen each
+// text into a counted string of at most 32,767 characters, and a longer one
+// comes through empty (or faults the caller).
+constexpr std::size_t kLongestProfileText = 32766;
 
 // Why one of the four texts cannot be written as it is; empty when it can.
 std::string CommonRefusal(const char* what, const Text& text) {
@@ -30,6 +40,9 @@ std::string CommonRefusal(const char* what, const Text& text) {
     if (!AnsiCanHold(text))
         return std::string("the ") + what +
                " holds a character the ANSI code page (Windows-1252) cannot hold";
+    if (text.size() > kLongestProfileText)
+        return std::string("the ") + what +
+               " is longer than the 32,766 characters the profile routines take";
     return std::string();
 }
 
@@ -65,9 +78,25 @@ void WriteIniValue(const Text& section, const Text& key, const Text& value,
     plat::WriteIniString(section, UpperCase(key), StoredForm(value), file);
 }
 
+// Whether a name reaches the profile routines as itself: a character the
+// ANSI code page lacks would cross as "?" and name another entry, and
+// character 0 would end it early.
+bool CrossesWhole(const Text& text) {
+    return AnsiCanHold(text) && !HoldsZero(text);
+}
+
 Text ReadIniValue(const Text& section, Text& key, const Text& file) {
     for (char16_t& c : key) c = plat::LowerChar(c);
-    return plat::ReadIniString(section, key, Text(), file, kIniBufferChars);
+    if (!CrossesWhole(section) || !CrossesWhole(key) || !CrossesWhole(file)) return Text();
+    // One character more than the buffer's: the profile routines drop the
+    // last character of a quoted value that would just fill their buffer,
+    // so a stored value of 749 characters in its quotation marks needs
+    // room for the closing mark to come back whole. The answer is then cut
+    // to the 749 characters promised.
+    Text value = plat::ReadIniString(section, key, Text(), file, kIniBufferChars + 1);
+    if (value.size() > static_cast<std::size_t>(kIniBufferChars - 1))
+        value.resize(static_cast<std::size_t>(kIniBufferChars - 1));
+    return value;
 }
 
 }  // namespace aol

@@ -4,15 +4,22 @@
 // lives where the platform keeps such files (on Windows, the Windows
 // folder).
 //
+// Sections and keys that differ only in blanks at their ends (spaces, tabs,
+// characters 9 to 13 and 26) are one entry: the profile routines drop those
+// from the names given and from the names in the file.
+//
 // A write never changes another entry. What the file's form cannot hold is
 // refused and not written (IniRefusal tells why):
 //   - a line break (CR or LF) or character 0 in the section, key or value;
 //   - "[" or "]" in the section name (they frame the heading);
-//   - "=" in the key (it ends the key), or a key that begins with "[" (the
-//     line would read as a heading);
+//   - "=" in the key (it ends the key), or a key whose first character
+//     after those blanks is "[" (the line would read as a heading);
 //   - a character the ANSI code page (Windows-1252) lacks in any of the
 //     four, the key counted after it is made upper-case (it would cross as
-//     "?" and so name another key, section or file).
+//     "?" and so name another key, section or file);
+//   - a section, key, value or file name of more than 32,766 characters
+//     (the profile routines would write it empty, destroying the old
+//     value, or fail).
 // A value the profile routines would not give back whole is stored in a
 // form they do: one that begins or ends with a space or another character
 // below 33 (they drop those), or begins and ends with the same quotation
@@ -41,9 +48,12 @@ std::string IniRefusal(const Text& section, const Text& key, const Text& value,
 void WriteIniValue(const Text& section, const Text& key, const Text& value,
                    const Text& file);
 
-// The key's value, at most 749 characters; the empty text when the file, the
-// section or the key does not exist. The key is looked up in lower case and
-// the caller's variable is left holding the lower-case name.
+// The key's value, at most 749 characters (a value stored in quotation
+// marks too); the empty text when the file, the section or the key does not
+// exist, and when the section, the key or the file name holds a character
+// the ANSI code page lacks or character 0 (no entry a write could make has
+// such a name). The key is looked up in lower case and the caller's
+// variable is left holding the lower-case name.
 Text ReadIniValue(const Text& section, Text& key, const Text& file);
 
 }  // namespace aol

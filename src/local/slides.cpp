@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/settings.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 
@@ -35,8 +36,27 @@ void SetEdge(Hwnd window, bool vertical, float twips) {
     if (!plat::WindowArea(window, &area)) return;
     const double perPixel = plat::TwipsPerPixel(vertical);
     const int pixels = static_cast<int>(std::lround(twips / perPixel));
+    // Another thread's window is moved when its thread gets to it, so a hung
+    // owner cannot hold the slide; the program's own window moves at once.
     plat::PlaceWindow(window, 0, vertical ? area.left : pixels, vertical ? pixels : area.top,
-                      0, 0, msg::SWP_NOSIZE | msg::SWP_NOZORDER | msg::SWP_NOACTIVATE);
+                      0, 0,
+                      msg::SWP_NOSIZE | msg::SWP_NOZORDER | msg::SWP_NOACTIVATE |
+                          msg::SWP_ASYNCWINDOWPOS);
+}
+
+// The window's place after a pass. The program's own window has moved
+// already; another thread's window has made the move, or refused it, once
+// it answers a message sent after it (its thread takes them in order),
+// which is waited for until the deadline at the most. A window that did not
+// answer in time reads where it was, and the slide ends. False when the
+// window is gone.
+bool ReadAfterMove(Hwnd window, double deadline, Twips* after) {
+    if (!plat::WindowOfThisThread(window)) {
+        const double left = deadline - plat::MonotonicSeconds();
+        std::intptr_t answer = 0;
+        if (left > 0) plat::SendToWindow(window, msg::WM_NULL, 0, 0, &answer, left);
+    }
+    return ReadTwips(window, after);
 }
 
 bool Ended(Direction direction, const Twips& at) {
@@ -57,6 +77,9 @@ void Slide(Hwnd window, Direction direction) {
     // Whether b lies further along the slide than a.
     auto further = [step](float a, float b) { return step > 0 ? b > a : b < a; };
 
+    // The slide's waits for another thread's window, all passes together,
+    // end within the wait limit.
+    const double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
     bool first = true;
     float lastEnd = 0;
     for (;;) {
@@ -66,7 +89,7 @@ void Slide(Hwnd window, Direction direction) {
         const float start = vertical ? before.top : before.left;
         SetEdge(window, vertical, std::floor(start) + step);
         Twips after;
-        if (!ReadTwips(window, &after)) return;
+        if (!ReadAfterMove(window, deadline, &after)) return;
         if (Ended(direction, after)) return;
         const float end = vertical ? after.top : after.left;
         if (!further(start, end) || (!first && !further(lastEnd, end))) return;

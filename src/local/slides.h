@@ -14,7 +14,10 @@
 // (sizes and the screen's width read afresh in every pass). It also ends
 // when the window is gone, and when a pass leaves the edge no further along
 // than it was (a minimized window, or a handler that holds the window in
-// place), so no slide goes on without end.
+// place), so no slide goes on without end. On a window of another thread
+// (another process's), each move is left to that thread and the slide waits
+// for the thread to have made it; those waits together end within the wait
+// limit (ClientWaitLimit), after which the slide ends where the window is.
 #pragma once
 
 #include "platform/types.h"

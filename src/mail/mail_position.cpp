@@ -1,6 +1,7 @@
 #include "mail/mail_position.h"
 
 #include "client/actions.h"
+#include "client/client_lock.h"
 #include "client/window_model.h"
 #include "mail/mailbox.h"
 #include "platform/messages.h"
@@ -18,6 +19,9 @@ bool SelectEntry(Hwnd list, std::int32_t index) {
 }
 
 void OpenEntry(Hwnd list, std::int32_t index) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     if (!SelectEntry(list, index)) return;
     Post(list, msg::WM_KEYDOWN, msg::VK_RETURN, 0);
     Post(list, msg::WM_KEYUP, msg::VK_RETURN, 0);
@@ -38,6 +42,9 @@ void OpenMailThirdTab(std::int32_t index) { OpenMailboxEntry(3, index); }
 void OpenSavedMail(std::int32_t index) { OpenEntry(FindSavedList(FindSavedMailWindow()), index); }
 
 void DeleteMailFirstTab(std::int32_t index) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     const Hwnd mailbox = FindMailbox();
     if (mailbox == 0) return;
     const Hwnd list = FindMailboxList(mailbox, 1);
@@ -46,6 +53,9 @@ void DeleteMailFirstTab(std::int32_t index) {
 }
 
 void DeleteSavedMail(std::int32_t index) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     const Hwnd saved = FindSavedMailWindow();
     const Hwnd list = FindSavedList(saved);
     const Hwnd removal = FindSavedRemovalIcon(saved);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/actions.h"
+#include "client/client_lock.h"
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/wait.h"
@@ -79,6 +80,11 @@ Removal RemoveEntry(const WalkTarget& target, std::int32_t index, const Text& ju
                     std::int32_t countBefore) {
     Removal r;
     r.answered = false;  // until the client has answered every step
+    // Each removal is one step under the client's lock (not the whole walk,
+    // which may take minutes): other programs' calls go on between them.
+    // A lock that does not come within the limit ends the walk.
+    const ClientLock lock;
+    if (!lock.Held()) return r;
     const Hwnd removal = target.RemovalIcon();
     if (!SendChecked(target.list, msg::LB_SETCURSEL, static_cast<std::uintptr_t>(index), 0,
                      nullptr))

@@ -15,6 +15,12 @@
 //     mail the member selected meanwhile is never removed;
 //   - a list that stops answering (the client has gone or hangs) ends the
 //     walk at once.
+//
+// Each removal (select, check, click, look again) is one step under the
+// client's lock, not the whole walk: a walk over a long list takes minutes,
+// and other programs' calls (the AFK window's lines) go on between its
+// removals. A removal that does not get the lock within ClientWaitLimit ends
+// the walk, as a client that stopped answering does.
 #pragma once
 
 #include "platform/types.h"

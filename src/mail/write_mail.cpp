@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "client/actions.h"
+#include "client/client_lock.h"
 #include "client/own_windows.h"
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/wait.h"
 #include "client/window_model.h"
+#include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 
@@ -71,6 +73,19 @@ bool Put(Hwnd field, const Text& text) {
     return field != 0 && plat::SendSetText(field, text, ClientWaitLimit());
 }
 
+// Whether the field reads empty (false when it cannot be read).
+bool Blank(Hwnd field) {
+    Text text;
+    return ReadText(field, &text) && text.empty();
+}
+
+// Whether the field shows exactly the text put into it, as it crossed to the
+// client (in the ANSI code page).
+bool Shows(Hwnd field, const Text& text) {
+    Text shown;
+    return ReadText(field, &shown) && shown == FromAnsi(ToAnsi(text));
+}
+
 // ClickIcon, telling whether the client handled the click within the limit:
 // a client that did not is not waited for afterwards.
 bool ClickAnswered(Hwnd icon) {
@@ -85,6 +100,9 @@ Hwnd FindComposeWindow() { return FindClientWindow(LooksLikeCompose); }
 Hwnd FindOpenMail() { return FindClientWindow(LooksLikeOpenMail); }
 
 Hwnd WriteMailWindow(const Text& recipients, const Text& subject, const Text& message) {
+    const ClientLock lock;
+    if (!lock.Held()) return 0;
+
     const Hwnd frame = FindFrame();
     const Hwnd toolbar = FindChild(FindChild(frame, cls::kToolbarHost), cls::kToolbar);
     const Hwnd writeIcon = FindNthChild(toolbar, cls::kIcon, kWriteIcon);
@@ -96,14 +114,16 @@ Hwnd WriteMailWindow(const Text& recipients, const Text& subject, const Text& me
     Post(writeIcon, msg::WM_LBUTTONUP, 0, 0);
     LetMessagesRun();
 
+    // A new window the member has begun to write in (one of its fields not
+    // empty) is the member's own, opened meanwhile: left alone.
     ComposeParts parts;
     if (!WaitFor([&] {
-            parts = ComposeParts();
-            drafts.FirstNew([&](Hwnd w) {
-                parts = LookAtCompose(w);
-                return parts.Ready();
+            const Hwnd found = drafts.FirstNew([&](Hwnd w) {
+                const ComposeParts p = LookAtCompose(w);
+                return p.Ready() && Blank(p.recipients) && Blank(p.subject) && Blank(p.message);
             });
-            return parts.Ready();
+            parts = LookAtCompose(found);
+            return found != 0;
         }))
         return 0;
 
@@ -116,6 +136,9 @@ Hwnd WriteMailWindow(const Text& recipients, const Text& subject, const Text& me
     if (!Put(parts.message, message)) return 0;
     LetMessagesRun();
     Pause(0);
+    // Sent only as the routine filled it: a window whose recipients or
+    // subject show something else was written in by the member meanwhile.
+    if (!Shows(parts.recipients, recipients) || !Shows(parts.subject, subject)) return 0;
     if (!ClickAnswered(parts.fourteenthIcon)) return 0;
     return parts.window;
 }
@@ -131,6 +154,9 @@ bool ReadErrorText(Hwnd errorWindow, Text* text) {
 }
 
 void ForwardMail(const Text& recipients, const Text& message, bool dropPrefix) {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     // The open mail is the member's, on purpose: it is the one forwarded.
     const Hwnd openMail = FindOpenMail();
     if (openMail == 0) return;
@@ -198,6 +224,9 @@ void ForwardMail(const Text& recipients, const Text& message, bool dropPrefix) {
 }
 
 void CloseMailWindows() {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     const double began = plat::MonotonicSeconds();
     // Each window is asked once (WM_CLOSE) within the call: a client that
     // asks the member whether to keep a mail gets one question, and a window

@@ -23,7 +23,12 @@ namespace aol {
 //
 // Only a "Write Mail" window that came after the click is filled in: one the
 // member had open before (a draft, perhaps half written) is never typed into
-// or sent.
+// or sent. Nor is a new one whose fields are not all empty (the member's,
+// opened meanwhile and written in): the first new empty one is filled in. A
+// compose window shows nothing of whose request it is, so two fresh empty
+// ones cannot be told apart. The send icon is clicked only when the
+// recipients and subject fields show exactly what the call put there: a
+// window the member wrote in meanwhile is left open, unsent.
 void WriteMail(const Text& recipients, const Text& subject, const Text& message);
 
 // WriteMail, giving the window it filled in and clicked send on; 0 when it

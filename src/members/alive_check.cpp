@@ -4,6 +4,7 @@
 #include "chat/roster.h"
 #include "client/actions.h"
 #include "client/answered.h"
+#include "client/client_lock.h"
 #include "client/keyword.h"
 #include "client/own_windows.h"
 #include "client/settings.h"
@@ -29,6 +30,9 @@ constexpr const char* kView = "_AOL_View";
 }  // namespace
 
 bool AliveCheck(Text& screenName) {
+    const ClientLock lock;
+    if (!lock.Held()) return false;
+
     if (IsBlankName(screenName)) return false;  // no name to check
     const Hwnd frame = FindFrame();
     double deadline = plat::MonotonicSeconds() + ClientWaitLimit();

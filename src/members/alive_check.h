@@ -24,7 +24,9 @@ namespace aol {
 // member left open naming someone else is not the answer, and stays open
 // when the client wrote the answer into it); the mail closed is the one
 // WriteMail opened, and "&No" is pressed only in a question that came after
-// it was closed.
+// it was closed. The Error window names only the recipients refused, so
+// nothing tells its refusal from one of the member's own mail written into
+// it meanwhile; the client's lock keeps other programs' mail out.
 bool AliveCheck(Text& screenName);
 
 }  // namespace aol

@@ -4,6 +4,7 @@
 #include "chat/roster.h"
 #include "client/actions.h"
 #include "client/answered.h"
+#include "client/client_lock.h"
 #include "client/settings.h"
 #include "client/keyword.h"
 #include "client/own_windows.h"
@@ -30,6 +31,9 @@ constexpr const char* kModal = "_AOL_Modal";
 }  // namespace
 
 bool MasterCheck() {
+    const ClientLock lock;
+    if (!lock.Held()) return false;
+
     // A "Parental Controls" window or modal open before the call is the
     // member's: only the ones the link and the clicks bring count.
     const WindowsBefore windows([] { return ClientWindowsCaptioned(kControlsCaption); });

@@ -20,7 +20,10 @@ extern const Text kParentalControlsLink;
 // "] › is a master" or "] › is not a master") in the chat room, closes the
 // modal and the controls window, and returns the answer. False, with no line
 // said and the windows left as they are, when the window or the modal does
-// not show within ClientWaitLimit.
+// not show within ClientWaitLimit. The controls window and the modal show
+// nothing of whose request they are: a first new one counts, also one the
+// member opened while the call waited (the client's lock keeps other
+// programs' out).
 bool MasterCheck();
 
 }  // namespace aol

@@ -29,7 +29,17 @@ extern const Text kNoProfileMessage;  // "They dont have a profile =("
 // window, "Member Profile" window or box of the client's that was open
 // before is neither typed into, read, pressed nor closed (a client that
 // brings its open lookup window to the front rather than opening one gets
-// no name typed into it, and the call ends at the limit).
+// no name typed into it, and the call ends at the limit). Nor does a new
+// profile window that shows another member's screen name (a label
+// "Screen Name: NAME", or a first line "Screen Name:" and the name in the
+// profile), nor a new box that speaks of another member ("Zed does not have
+// a profile."): the member's own lookup, answered while the call waited, is
+// left open and unpressed. A profile window that shows no screen name
+// cannot be told from the member's: the first new one counts.
+//
+// The client's lock is held from the menu to the answer, and given back
+// before the routine's own box is shown (other programs need not wait for
+// the user to close it).
 Text ProfileCheck(const Text& screenName);
 
 }  // namespace aol

@@ -5,6 +5,7 @@
 
 #include "client/actions.h"
 #include "client/answered.h"
+#include "client/client_lock.h"
 #include "client/own_windows.h"
 #include "client/wait.h"
 #include "client/window_model.h"
@@ -30,6 +31,9 @@ constexpr std::uintptr_t kAllBits = static_cast<std::uintptr_t>(-1);
 }  // namespace
 
 void SetMailPrefs() {
+    const ClientLock lock;
+    if (!lock.Held()) return;
+
     // A "Preferences" window or "Mail Preferences" dialog open before the
     // call is the member's: only the ones the pick and the click bring count.
     const WindowsBefore windows([] { return ClientWindowsCaptioned(kPreferencesCaption); });

@@ -14,7 +14,10 @@ namespace aol {
 // window. Stops without changing anything when the menu, the window or the
 // dialog does not show within ClientWaitLimit. Only a Preferences window that
 // came after the pick and a dialog that came after the first click count: a
-// member's one open before is not touched.
+// member's one open before is not touched. The Preferences window and the
+// dialog show nothing of whose request they are: a first new one counts,
+// also one the member opened while the call waited (the client's lock keeps
+// other programs' out).
 void SetMailPrefs();
 
 }  // namespace aol

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "client/client_lock.h"
 #include "client/own_windows.h"
 #include "client/settings.h"
 #include "client/wait.h"
@@ -34,6 +35,13 @@ void PostKey(Hwnd window, std::uint32_t key) {
     Post(window, msg::WM_KEYUP, key, 0);
 }
 
+// Closes open pop-up menus (in the window manager's order, front to back)
+// without a choice: Escape, once for every level open, posted to the
+// backmost, the top level, which stays while each Escape closes the deepest.
+void DismissMenus(const std::vector<Hwnd>& open) {
+    for (std::size_t level = 0; level < open.size(); ++level) PostKey(open.back(), msg::VK_ESCAPE);
+}
+
 }  // namespace
 
 Hwnd FindToolbarIcon(std::int32_t iconNumber) {
@@ -43,6 +51,9 @@ Hwnd FindToolbarIcon(std::int32_t iconNumber) {
 }
 
 bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& keys) {
+    const ClientLock lock;
+    if (!lock.Held()) return false;
+
     const Hwnd icon = FindToolbarIcon(iconNumber);
     // No such icon (no client, or a number the toolbar does not have): no
     // menu can come, so there is nothing to wait for.
@@ -79,6 +90,9 @@ bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& 
     // A menu of the client's already open is not this pick's: the member's,
     // or the one an earlier pick's keys are still closing. The click would
     // land in its loop and the keys in it, so the pick waits for it to go.
+    // One left by a program that ended in the middle of its pick (the lock
+    // was taken over from it) is nobody's: it is closed.
+    if (lock.TookOver()) DismissMenus(ClientPopupMenus());
     if (!waitUntil([] { return ClientPopupMenus().empty(); })) return false;
 
     const WindowsBefore menus(ClientPopupMenus);
@@ -94,7 +108,20 @@ bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& 
 
     for (std::uint32_t key : keys) PostKey(menu, key);
     PostKey(menu, msg::VK_RETURN);
-    return true;
+
+    // The pick ends with its menu closed, so that no later pick (this
+    // program's or another's) finds it open. A menu that stays open after
+    // Enter (the keys led to a submenu, or past the entries) chose nothing:
+    // it is closed at the limit and the pick fails.
+    auto ownMenusOpen = [&] {
+        std::vector<Hwnd> open;
+        for (Hwnd w : ClientPopupMenus())
+            if (!menus.WasThere(w)) open.push_back(w);
+        return open;
+    };
+    if (waitUntil([&] { return ownMenusOpen().empty(); })) return true;
+    DismissMenus(ownMenusOpen());
+    return false;
 }
 
 void Icon3MenuDown5() {

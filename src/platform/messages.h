@@ -6,6 +6,7 @@
 
 namespace aol::msg {
 
+constexpr std::uint32_t WM_NULL = 0x0000;
 constexpr std::uint32_t WM_CLOSE = 0x0010;
 constexpr std::uint32_t WM_QUERYENDSESSION = 0x0011;
 constexpr std::uint32_t WM_QUIT = 0x0012;
@@ -62,6 +63,7 @@ constexpr std::uint32_t CB_GETCURSEL = 0x0147;
 constexpr std::intptr_t CB_ERR = -1;
 
 constexpr std::uint32_t VK_RETURN = 13;
+constexpr std::uint32_t VK_ESCAPE = 27;
 constexpr std::uint32_t VK_SPACE = 32;
 constexpr std::uint32_t VK_UP = 38;
 constexpr std::uint32_t VK_RIGHT = 39;
@@ -73,6 +75,7 @@ constexpr unsigned SWP_NOSIZE = 0x0001;
 constexpr unsigned SWP_NOMOVE = 0x0002;
 constexpr unsigned SWP_NOZORDER = 0x0004;
 constexpr unsigned SWP_NOACTIVATE = 0x0010;
+constexpr unsigned SWP_ASYNCWINDOWPOS = 0x4000;
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOWMINIMIZED = 2;

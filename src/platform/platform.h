@@ -77,8 +77,15 @@ struct TextReply {
 TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                       std::size_t bufferUnits, bool wide, double timeoutSeconds);
 
+// Whether the window's procedure works in UTF-16 (a window made with the
+// wide calls): its texts are read wide, so that no character it holds is
+// narrowed by the window manager, which would give a look-alike ("8" for
+// the infinity sign) for one the code page lacks.
+bool IsUnicodeWindow(Hwnd window);
+
 // The system's ANSI code page (not always Windows-1252): the window
-// manager's conversion of a window's bytes to UTF-16, and back.
+// manager's conversion of a window's bytes to UTF-16, and back. A character
+// the code page lacks becomes "?", never a look-alike.
 Ansi WideToSystemAnsi(const Text& wide);
 Text SystemAnsiToWide(const Ansi& bytes);
 
@@ -105,14 +112,34 @@ bool ListGetText(Hwnd list, int index, Text* text, double timeoutSeconds);
 // CB_GETLBTEXT sent wide).
 bool ComboGetText(Hwnd combo, int index, Text* text, double timeoutSeconds);
 
-// Queues a message for the window's thread and returns at once. A window of
-// 0 gets nothing.
+// The window manager's broadcast handle (HWND_BROADCAST), in its 16-bit and
+// its 32-bit form: a message posted or sent to it goes to every top-level
+// window on the desktop. No window is ever this handle.
+constexpr bool IsBroadcastHandle(Hwnd window) {
+    return window == 0xFFFFu || window == 0xFFFFFFFFu;
+}
+
+// Queues a message for the window's thread and returns at once. A handle
+// that names no single window (0, the broadcast handle, a window that does
+// not exist) gets nothing, and every other call of the seam that takes a
+// window does nothing for such a handle.
 bool PostToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam);
 
+// SetWindowPos. For another thread's window the window manager waits for
+// that thread to handle the change, without a time limit, unless flags hold
+// SWP_ASYNCWINDOWPOS: then the change is left to the thread and the call
+// returns at once (for the caller's own windows it is made at once either
+// way).
 bool PlaceWindow(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
                   int cy, unsigned flags);
+// ShowWindow: for another thread's window the window manager waits for that
+// thread, without a time limit.
 bool ShowWindowAs(Hwnd window, int command);
+// ShowWindowAsync: the same change, left to another thread to make when it
+// gets to it (the call returns at once); made at once for the caller's own
+// windows.
+bool ShowWindowWithoutWaiting(Hwnd window, int command);
 bool IsShown(Hwnd window);
 Point CursorPosition();
 bool MoveCursor(int x, int y);
@@ -127,6 +154,14 @@ Text MenuItemText(MenuHandle menu, std::uint32_t item, int bufferChars,
 
 // Thread of the window; its process id in *processId when not null.
 std::uint32_t WindowThreadProcess(Hwnd window, std::uint32_t* processId);
+// Whether the window exists and belongs to the calling thread (the
+// program's own windows), whose changes are made before a call returns.
+bool WindowOfThisThread(Hwnd window);
+// Whether the window belongs to another thread of the calling process. The
+// window manager reads such a window's caption (GetWindowText) by a message
+// it sends and waits for without a limit; another process's caption it
+// reads without asking that process.
+bool WindowOfAnotherOwnThread(Hwnd window);
 
 // ---- Pop-up menus: finding one and waiting for it -------------------------
 
@@ -175,6 +210,32 @@ Text ReadIniString(const Text& section, const Text& key,
                              int bufferChars);
 bool WriteIniString(const Text& section, const Text& key,
                                const Text& value, const Text& file);
+
+// ---- Locks shared by the programs of the desktop ----------------------------
+// A named lock that one thread of one program holds at a time (on Windows a
+// named mutex of the session). The holder may take it again inside its own
+// hold; each take is released once. A lock whose holder ended without
+// releasing it is taken over by the next taker.
+
+using LockHandle = std::uintptr_t;
+
+// Opens the lock of this name, making it when no program has it open; 0
+// when it cannot be had. Every opened lock must be closed.
+LockHandle OpenSharedLock(const Text& name);
+void CloseSharedLock(LockHandle lock);
+
+enum class LockTake {
+    Taken,      // now held by the caller
+    TakenOver,  // now held by the caller; its last holder ended holding it
+    Busy,       // held by another: not taken within the time
+};
+
+// Takes the lock, waiting at most maxSeconds (0: only a look). Returns Busy
+// as soon as a window message arrives for the program, so the caller can let
+// it run and wait again. Lets none of the program's messages run itself.
+LockTake TakeSharedLock(LockHandle lock, double maxSeconds);
+// Gives one take of the caller's back.
+void ReleaseSharedLock(LockHandle lock);
 
 // ---- Files ----------------------------------------------------------------
 // Paths in the platform's form (on Windows: absolute, or relative to the

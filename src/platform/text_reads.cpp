@@ -65,11 +65,14 @@ bool ReadWholeText(Hwnd window, Text* text, double timeoutSeconds) {
     std::intptr_t length = 0;
     if (!SendToWindow(window, msg::WM_GETTEXTLENGTH, 0, 0, &length, timeoutSeconds)) return false;
     std::size_t announced = Bounded(length);
+    // A window that works in UTF-16 is read wide: read in ANSI, the window
+    // manager would narrow what it holds with look-alikes.
+    const bool wide = IsUnicodeWindow(window);
     TextReply previous;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         const std::size_t room = RoomFor(announced);
         const TextReply reply =
-            SendForText(window, msg::WM_GETTEXT, room, room, false, timeoutSeconds);
+            SendForText(window, msg::WM_GETTEXT, room, room, wide, timeoutSeconds);
         if (!reply.answered) return false;
         std::intptr_t fresh = 0;
         if (!SendToWindow(window, msg::WM_GETTEXTLENGTH, 0, 0, &fresh, timeoutSeconds))
@@ -80,7 +83,8 @@ bool ReadWholeText(Hwnd window, Text* text, double timeoutSeconds) {
         // two reads in a row gave the same text.
         const bool filled = reply.Units() + 1 >= room;
         if (!filled && (Agrees(fresh, reply) ||
-                        (previous.answered && previous.bytes == reply.bytes))) {
+                        (previous.answered && previous.bytes == reply.bytes &&
+                         previous.chars == reply.chars))) {
             if (text != nullptr) *text = Decode(reply);
             return true;
         }

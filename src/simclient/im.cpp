@@ -152,7 +152,12 @@ void ImWindows::OpenSendWindow(const Ansi& recipient) {
     s.recipient = recipient;
     s.window = host_.Create(Kind::MdiChild, "AOL Child", kSendCaption, client_.ClientArea());
     if (s.window == 0) return;
-    host_.Create(Kind::Static, "_AOL_Static", "To: " + recipient, s.window);
+    if (recipientShown_ == RecipientShown::Label) {
+        host_.Create(Kind::Static, "_AOL_Static", "To: " + recipient, s.window);
+    } else if (recipientShown_ == RecipientShown::Field) {
+        host_.Create(Kind::Static, "_AOL_Static", "To:", s.window);
+        host_.Create(Kind::RichEntry, "_AOL_Edit", recipient, s.window);
+    }
     s.field = host_.Create(Kind::RichEntry, "RICHCNTL", "", s.window);
     AddIcons(s.window, s.icons, kSendIconNames, incomplete_ ? kIncompleteImIcons : kImIcons);
     sends_.insert(sends_.begin(), s);

@@ -110,6 +110,14 @@ public:
     void SetAnswerDelay(double seconds) { answerDelay_ = seconds; }
     // Windows opened from now on have only eight icons (no send icon).
     void SetIncomplete(bool incomplete) { incomplete_ = incomplete; }
+    // How a Send Instant Message window shows whom it is addressed to (the
+    // client's own form is not known): a label "To: NAME" (the default), a
+    // label "To:" beside an "_AOL_Edit" field holding NAME, or not at all.
+    enum class RecipientShown { Label, Field, Nowhere };
+    void SetRecipientShown(RecipientShown form) { recipientShown_ = form; }
+    // The member opens a Send Instant Message window to someone (as from the
+    // client's own menu), in front of the others.
+    void OpenSendWindowAsMember(const Ansi& recipient) { OpenSendWindow(recipient); }
     // Gives every incomplete window its missing icons.
     void CompleteWindows();
     // The availability box's text for a member, in place of the client's
@@ -157,6 +165,7 @@ private:
     std::vector<ConversationState> conversations_;   // newest first
     Hwnd pressed_ = 0;  // the icon the left button went down on
     Ansi linkSet_;      // the text last set into the keyword box
+    RecipientShown recipientShown_ = RecipientShown::Label;
     std::set<Ansi> online_;                  // name keys
     bool allOff_ = false;
     std::map<Ansi, bool> receiveFrom_;       // name key -> shown

@@ -76,7 +76,12 @@ void MemberLookups::Answer(const Ansi& name) {
     profile_ = host_.Create(Kind::MdiChild, "AOL Child", "Member Profile", area);
     // The view comes with its text: a program in another process that finds
     // the view reads the whole profile.
-    host_.Create(Kind::RichView, "_AOL_View", found->second, profile_);
+    if (nameShown_ == NameShown::Label)
+        host_.Create(Kind::Static, "_AOL_Static", "Screen Name: " + name, profile_);
+    const Ansi shown = nameShown_ == NameShown::ViewLine
+                           ? "Screen Name:\t" + name + "\r\n" + found->second
+                           : found->second;
+    host_.Create(Kind::RichView, "_AOL_View", shown, profile_);
     host_.Create(Kind::Icon, "_AOL_Icon", "Send Message", profile_);
     host_.BringToFront(profile_);
     client_.EmitLine("profile " + HexBytes(name));

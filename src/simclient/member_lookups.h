@@ -50,6 +50,14 @@ public:
     // Names in the name field when the lookup icon was clicked, in order;
     // each also the event "profile-lookup <hex>".
     const std::vector<Ansi>& LookedUp() const { return lookedUp_; }
+    // Whose profile a "Member Profile" window shows, beside the profile (the
+    // client's own form is not known): nowhere (the default), in a first
+    // line "Screen Name:\tNAME" of the view, or in a label "Screen Name: NAME".
+    enum class NameShown { Nowhere, ViewLine, Label };
+    void SetNameShown(NameShown form) { nameShown_ = form; }
+    // The answer to a lookup of the member's own arrives: the profile
+    // window, or the box for a member without one.
+    void AnswerAsMember(const Ansi& name) { Answer(name); }
     // Opens the lookup window (or brings the open one to the front).
     Hwnd OpenProfileLookup();
     Hwnd LookupWindow() const { return lookup_; }
@@ -85,6 +93,7 @@ private:
     Hwnd lookup_ = 0, nameField_ = 0, lookupIcon_ = 0;
     bool lookupPressed_ = false;
     Hwnd profile_ = 0;
+    NameShown nameShown_ = NameShown::Nowhere;
 
     Hwnd controls_ = 0, controlsIcon_ = 0, modal_ = 0;
     Ansi label_;

@@ -128,7 +128,7 @@ Text DropFirstCharacters(Text& text) {
     result.reserve(text.size() + lines.size());
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         if (i > 0) result += kCRLF;
-        if (!lines[i].empty()) result.append(lines[i], 1, Text::npos);
+        result.append(lines[i], CharacterUnits(lines[i], 0), Text::npos);
     }
     text = std::move(result);
     return text;

@@ -6,10 +6,18 @@
 // separator, but GetLine drops every LF from the line it returns, so CR LF
 // pairs and lone CRs both work as line breaks. Positions are 1-based.
 //
+// A character is one 16-bit unit, or a surrogate pair (a high surrogate
+// followed by a low one) standing for a character beyond the first 65,536:
+// every routine that takes, moves, reverses, doubles or drops characters
+// keeps such a pair together, so a text that was valid UTF-16 (and so
+// UTF-8 once converted) stays valid. A surrogate without its partner counts
+// as a character of its own.
+//
 // Routines that take a Text& update the caller's variable in place and also
 // return the result; callers rely on the variable holding it afterwards.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,14 +47,20 @@ Text GetLine(const Text& text, std::int32_t n);
 // which re-scans the text each time.
 std::vector<Text> SplitLines(const Text& text);
 
-// The n-th character (1-based); empty for n = 0 or past the end. Throws
-// std::invalid_argument for a negative n.
+// The number of 16-bit units of the character that starts at the unit
+// `at`: 2 for a surrogate pair, else 1 (0 at or past the end).
+std::size_t CharacterUnits(const Text& text, std::size_t at);
+
+// The n-th character (1-based, a surrogate pair counting as one); empty for
+// n = 0 or past the end. Throws std::invalid_argument for a negative n.
 Text GetCharacter(const Text& text, std::int32_t n);
 
-// Every character written twice, CR and LF included.
+// Every character written twice, CR and LF included (a surrogate pair is
+// written twice as a pair).
 Text DoubleCharacters(const Text& text);
 
-// The text read backwards.
+// The text read backwards, character by character (a surrogate pair keeps
+// its order).
 Text ReverseText(const Text& text);
 
 // The characters before the first ":"; empty when there is no ":".

@@ -107,24 +107,45 @@ std::vector<Text> SplitLines(const Text& text) {
     return lines;
 }
 
+std::size_t CharacterUnits(const Text& text, std::size_t at) {
+    if (at >= text.size()) return 0;
+    const char16_t c = text[at];
+    const bool high = c >= 0xD800 && c < 0xDC00;
+    const bool lowFollows =
+        at + 1 < text.size() && text[at + 1] >= 0xDC00 && text[at + 1] < 0xE000;
+    return high && lowFollows ? 2 : 1;
+}
+
 Text GetCharacter(const Text& text, std::int32_t n) {
     if (n < 0) throw std::invalid_argument("GetCharacter: negative position");
-    if (n == 0 || static_cast<std::size_t>(n) > text.size()) return Text();
-    return Text(1, text[static_cast<std::size_t>(n) - 1]);
+    if (n == 0) return Text();
+    std::size_t at = 0;
+    for (std::int32_t k = 1; k < n && at < text.size(); ++k) at += CharacterUnits(text, at);
+    return text.substr(at < text.size() ? at : text.size(), CharacterUnits(text, at));
 }
 
 Text DoubleCharacters(const Text& text) {
     Text doubled;
     doubled.reserve(text.size() * 2);
-    for (char16_t c : text) {
-        doubled.push_back(c);
-        doubled.push_back(c);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t units = CharacterUnits(text, at);
+        doubled.append(text, at, units);
+        doubled.append(text, at, units);
+        at += units;
     }
     return doubled;
 }
 
 Text ReverseText(const Text& text) {
-    return Text(text.rbegin(), text.rend());
+    Text reversed(text.size(), u'\0');
+    std::size_t to = text.size();
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t units = CharacterUnits(text, at);
+        to -= units;
+        reversed.replace(to, units, text, at, units);
+        at += units;
+    }
+    return reversed;
 }
 
 Text TextBeforeColon(const Text& text) {

@@ -99,6 +99,50 @@ TEST_F(AttributesTest, FoldersAreNotFilesAndPatternsFindAnyMatchingFile) {
     EXPECT_EQ(RawAttributes(folder + u"\\song two.txt"), 32);
 }
 
+// The search takes ">", "<" and the double quotation mark as wildcards too
+// (older forms of ?, * and .), where the system's attribute calls refuse
+// such a name: a path holding one names no file, and nothing is found,
+// read or changed through it.
+TEST_F(AttributesTest, TheSearchsOlderWildcardsNameNoFile) {
+    const Text folder = Path(u"dir");
+    MakeFolder(folder);
+    PutBytes(folder + u"\\a.txt", "x");
+    PutBytes(folder + u"\\b.txt", "x");
+    for (const Text& name : {Text(u">.txt"), Text(u"b.>>>"), Text(u"a>txt"), Text(u"<.txt"),
+                             Text(u"a<"), Text(u"a\"txt"), Text(u"<")}) {
+        SCOPED_TRACE(ToUtf8(name));
+        const Text path = folder + u"\\" + name;
+        EXPECT_FALSE(FileExists(path));
+        EXPECT_EQ(GetAttributes(path), 0);
+        SetHidden(path);
+        SetReadOnly(path);
+        EXPECT_EQ(RawAttributes(folder + u"\\a.txt"), 32);
+        EXPECT_EQ(RawAttributes(folder + u"\\b.txt"), 32);
+    }
+}
+
+// A path the system resolves to a file names that file for every routine:
+// the three agree with each other and with the system.
+TEST_F(AttributesTest, APathThatResolvesToAFileNamesItForEveryRoutine) {
+    const Text folder = Path(u"dir");
+    MakeFolder(folder);
+    const Text file = folder + u"\\a.txt";
+    for (const Text& path : {file + u"\\.", file + u".", folder + u"\\.\\a.txt",
+                             folder + u"\\..\\dir\\a.txt"}) {
+        SCOPED_TRACE(ToUtf8(path));
+        PutBytes(file, "x");
+        EXPECT_TRUE(FileExists(path));
+        EXPECT_EQ(GetAttributes(path), 32);
+        SetReadOnly(path);
+        EXPECT_EQ(RawAttributes(file), AsShown(1));
+        EXPECT_EQ(GetAttributes(path), AsShown(1));
+        SetHidden(path);
+        EXPECT_EQ(RawAttributes(file), AsShown(2));
+        EXPECT_FALSE(FileExists(path));
+        SetRawAttributes(file, 0);
+    }
+}
+
 // Neighbours whose names differ from the one named only in a character
 // outside the ANSI code page (which, sent in that page, would become "?"
 // and match them) are never touched. Where the file system can hold the

@@ -3,8 +3,11 @@
 // against the system's own routines, with the same expected results.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/local_support.h"
@@ -62,12 +65,22 @@ Text LongValue() {
     return FromAnsi(value.substr(0, 800));
 }
 
+// A name as the profile routines compare it: without the blanks at its ends
+// (the space, characters 9 to 13 and 26) and in lower case.
+Text ProfileName(Text name) {
+    auto blank = [](char16_t c) { return c == u' ' || (c >= 9 && c <= 13) || c == 26; };
+    while (!name.empty() && blank(name.back())) name.pop_back();
+    std::size_t start = 0;
+    while (start < name.size() && blank(name[start])) ++start;
+    name.erase(0, start);
+    for (char16_t& ch : name) ch = plat::LowerChar(ch);
+    return name;
+}
+
 template <typename Entry>
 bool SameKey(const Read& r, const Entry& c) {
-    Text a = r.key, b = c.key;
-    for (char16_t& ch : a) ch = plat::LowerChar(ch);
-    for (char16_t& ch : b) ch = plat::LowerChar(ch);
-    return r.section == c.section && a == b;
+    return ProfileName(r.section) == ProfileName(c.section) &&
+           ProfileName(r.key) == ProfileName(c.key);
 }
 
 const std::vector<IniCase>& Cases() {
@@ -144,6 +157,20 @@ const std::vector<IniCase>& Cases() {
          {{u"Main", u"Nick", u"Bj\u00F8rn \u2022\u00F7\u2022"}},
          {{u"Main", u"nick", u"Bj\u00F8rn \u2022\u00F7\u2022"}},
          {"NICK=Bj\xF8rn \x95\xF7\x95"}},
+        {"a value of 749 characters stored in quotation marks reads back whole",
+         std::nullopt,
+         {{u"Main", u"Edges", u" " + LongValue().substr(0, 747) + u" "},
+          {u"Main", u"Quotes", u"\"" + LongValue().substr(0, 747) + u"\""},
+          {u"Main", u"Longer", u" " + LongValue().substr(0, 760)}},
+         {{u"Main", u"edges", u" " + LongValue().substr(0, 747) + u" "},
+          {u"Main", u"quotes", u"\"" + LongValue().substr(0, 747) + u"\""},
+          {u"Main", u"longer", u" " + LongValue().substr(0, 748)}},
+         {}},
+        {"a name the ANSI code page cannot hold reads as no entry, not as the one with \"?\"",
+         Ansi("[S]\r\n?MEGA=wrong\r\n[?]\r\nK=wrong\r\n"),
+         {},
+         {{u"S", u"\u03A9mega", u""}, {u"\u4E2D", u"k", u""}, {u"S", u"?mega", u"wrong"}},
+         {}},
         {"a file with LF line ends only",
          Ansi("[Main]\nA=1\n[Other]\nB=2\n"),
          {{u"Main", u"C", u"3"}},
@@ -216,6 +243,16 @@ TEST_F(IniTest, AnEntryNeverChangesAnotherOne) {
         {u"Settings", u"A=B", u"1", Outcome::Refused},
         {u"Settings", u"[Other]", u"1", Outcome::Refused},
         {u"Settings", u" [Other", u"1", Outcome::Refused},
+        // The profile routines drop characters 9 to 13, 26 and the space
+        // from a key's start: after them, "[" would begin a heading.
+        {u"Settings", u"\v[Other]", u"1", Outcome::Refused},
+        {u"Settings", u"\f[Other]", u"1", Outcome::Refused},
+        {u"Settings", u"\x1A[Other]", u"1", Outcome::Refused},
+        {u"Settings", u"\t [Other]", u"1", Outcome::Refused},
+        {u"Settings", u"\v\f\x1A[Other", u"1", Outcome::Refused},
+        // Longer than the ANSI profile routines take: written empty there.
+        {u"Settings", u"LastLine", Text(32767, u'x'), Outcome::Refused},
+        {u"Settings", u"LastLine", Text(40000, u'x'), Outcome::Refused},
         {u"Settings", u"K\nPASSWORD", u"1", Outcome::Refused},
         {u"Settings]\r\n[Other", u"K", u"1", Outcome::Refused},
         {u"Other]", u"K", u"1", Outcome::Refused},
@@ -246,10 +283,13 @@ TEST_F(IniTest, AnEntryNeverChangesAnotherOne) {
         {u"Settings", u"Key \"q\"", u"1", Outcome::Whole},
         {u"Sec;tion \u00E9", u"K", u"1", Outcome::Whole},
         {u"Settings", u"Mixed Case", u"1", Outcome::Whole},
+        {u"Settings", u"LastLine", Text(32766, u'x'), Outcome::Whole},
+        {u"Settings", u"\v\fK\x1A", u"1", Outcome::Whole},
     };
     int n = 0;
     for (const EntryCase& c : cases) {
-        SCOPED_TRACE("[" + ToUtf8(c.section) + "] " + ToUtf8(c.key) + "=" + ToUtf8(c.value));
+        SCOPED_TRACE("[" + ToUtf8(c.section) + "] " + ToUtf8(c.key) + "=" +
+                     ToUtf8(c.value.substr(0, 60)) + (c.value.size() > 60 ? "..." : ""));
         const Text file = Path(u"entry" + FromAnsi(std::to_string(++n)) + u".ini");
         PutBytes(file, before);
         const std::string why = IniRefusal(c.section, c.key, c.value, file);
@@ -265,7 +305,7 @@ TEST_F(IniTest, AnEntryNeverChangesAnotherOne) {
             EXPECT_EQ(Bytes(file).value_or(""), before) << "refused: nothing written";
         } else {
             Text key = c.key;
-            EXPECT_EQ(ToUtf8(ReadIniValue(c.section, key, file)), ToUtf8(c.value));
+            EXPECT_EQ(ToUtf8(ReadIniValue(c.section, key, file)), ToUtf8(c.value.substr(0, 749)));
         }
         for (const Read& r : others) {
             if (why.empty() && SameKey(r, c)) continue;
@@ -274,6 +314,85 @@ TEST_F(IniTest, AnEntryNeverChangesAnotherOne) {
                 << "[" << ToUtf8(r.section) << "] " << ToUtf8(r.key);
         }
     }
+}
+
+// Random writes and reads, seeded, against a plain model of the file: the
+// entries written, each under its section's and key's name as the profile
+// routines compare them. A write is refused and leaves the file as it was,
+// or its value reads back (its first 749 characters) and every entry
+// written before still reads back its own value.
+class RandomEntries {
+public:
+    explicit RandomEntries(std::uint32_t seed) : engine_(seed) {}
+
+    Text Section() {
+        static const std::vector<Text> pool = {u"S", u"s", u" S ", u"\vS\x1A", u"Other",
+                                               u"a;b", u"\u03A9", u"[x", u"x]", u"S\r",
+                                               u"Key=1", u"\t"};
+        return pool[Below(pool.size())];
+    }
+    Text Key() { return Piece(u"aAbB1 \t\v\f\x1A[]=;\"'?\u03A9\u20AC", 6); }
+    Text Value() {
+        const std::size_t kind = Below(400);
+        if (kind < 10) return Text(740 + Below(20), u'v');
+        if (kind < 20) return u" " + Text(745 + Below(10), u'w') + u" ";
+        if (kind == 20) return Text(32765 + Below(4), u'x');
+        return Piece(u"ab \t\v\f\x1A\"'=[];\u00E9\u2022\u03A9\r", 8);
+    }
+    std::size_t Below(std::size_t n) { return static_cast<std::size_t>(engine_() % n); }
+
+private:
+    Text Piece(const Text& alphabet, std::size_t longest) {
+        Text piece;
+        const std::size_t length = Below(longest + 1);
+        for (std::size_t i = 0; i < length; ++i) piece += alphabet[Below(alphabet.size())];
+        return piece;
+    }
+    std::mt19937 engine_;
+};
+
+TEST_F(IniTest, RandomWritesRoundTripAndChangeNoOtherEntry) {
+#ifdef _WIN32
+    constexpr int kWrites = 500;  // each write rewrites a real file
+#else
+    constexpr int kWrites = 2000;
+#endif
+    RandomEntries random(27u);
+    const Text file = Path(u"random.ini");
+    using Name = std::pair<Text, Text>;
+    struct Entry {
+        Text section, key, value;
+    };
+    std::map<Name, Entry> model;
+    auto check = [&](const Entry& e) {
+        Text key = e.key;
+        ASSERT_EQ(ToUtf8(ReadIniValue(e.section, key, file)), ToUtf8(e.value.substr(0, 749)))
+            << "[" << ToUtf8(e.section) << "] " << ToUtf8(e.key);
+    };
+    int refused = 0;
+    for (int n = 0; n < kWrites; ++n) {
+        const Entry e{random.Section(), random.Key(), random.Value()};
+        SCOPED_TRACE("write " + std::to_string(n) + ": [" + ToUtf8(e.section) + "] " +
+                     ToUtf8(e.key) + "=" + ToUtf8(e.value.substr(0, 40)));
+        const std::optional<Ansi> before = Bytes(file);
+        const std::string why = IniRefusal(e.section, e.key, e.value, file);
+        WriteIniValue(e.section, e.key, e.value, file);
+        if (!why.empty()) {
+            ++refused;
+            ASSERT_EQ(Bytes(file), before) << "refused (" << why << "): nothing written";
+        } else {
+            model[{ProfileName(e.section), ProfileName(e.key)}] = e;
+            check(e);
+        }
+        for (int k = 0; k < 3 && !model.empty(); ++k) {
+            auto it = model.begin();
+            std::advance(it, static_cast<std::ptrdiff_t>(random.Below(model.size())));
+            check(it->second);
+        }
+    }
+    for (const auto& entry : model) check(entry.second);
+    EXPECT_GT(refused, kWrites / 10) << "the random writes reach the refusals";
+    EXPECT_GT(model.size(), 20u) << "and write many entries";
 }
 
 // The platform's case mappings, accented letters of the code page included.

@@ -169,5 +169,54 @@ TEST(TextFuzz, LineRoutinesMatchTheirLiteralSteps) {
     }
 }
 
+// Whether every surrogate of the text stands in a pair, high half first.
+bool WholePairs(const Text& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool high = text[i] >= 0xD800 && text[i] < 0xDC00;
+        const bool low = text[i] >= 0xDC00 && text[i] < 0xE000;
+        if (low) return false;
+        if (high) {
+            if (i + 1 >= text.size() || text[i + 1] < 0xDC00 || text[i + 1] >= 0xE000)
+                return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+// Random texts of characters beyond U+FFFF (pairs), line breaks and the
+// strokes the restyling routines exchange: every one-text routine, and
+// GetCharacter at every position, gives whole pairs, which UTF-8 carries
+// there and back unchanged.
+TEST(TextFuzz, EveryRoutineKeepsSurrogatePairsWhole) {
+    const std::vector<Text> pieces = {u"\U0001F600", u"\U0001F496", u"\U00010348", u"a",
+                                      u"\u00E9", u"\r", u"\n", u"/", u"(", u"_", u" ",
+                                      u"\u00AF", u","};
+    std::mt19937 engine(27u);
+    for (int i = 0; i < 3000; ++i) {
+        Text text;
+        const std::size_t length = engine() % 12;
+        for (std::size_t k = 0; k < length; ++k) text += pieces[engine() % pieces.size()];
+        for (const TextEffect& effect : TextEffects()) {
+            Text copy = text;
+            const Text result = effect.apply(copy);
+            ASSERT_TRUE(WholePairs(result)) << effect.name << " on " << ToUtf8(text);
+            ASSERT_EQ(FromUtf8(ToUtf8(result)), result) << effect.name;
+        }
+        std::int32_t characters = 0;
+        Text joined;
+        for (std::int32_t n = 1;; ++n) {
+            const Text one = GetCharacter(text, n);
+            if (one.empty()) break;
+            ASSERT_TRUE(WholePairs(one)) << n << " of " << ToUtf8(text);
+            joined += one;
+            ++characters;
+        }
+        EXPECT_EQ(joined, text) << "the characters one by one make the text";
+        EXPECT_EQ(ReverseText(ReverseText(text)), text);
+        EXPECT_EQ(DoubleCharacters(text).size(), 2 * text.size());
+    }
+}
+
 }  // namespace
 }  // namespace aol

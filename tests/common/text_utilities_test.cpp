@@ -120,6 +120,40 @@ TEST(GetCharacter, TableOfCases) {
     EXPECT_THROW(GetCharacter(u"abc", -1), std::invalid_argument);
 }
 
+// A character beyond U+FFFF is a surrogate pair of 16-bit units; every
+// routine that takes, moves, reverses, doubles or drops characters keeps the
+// pair together, so the result is still UTF-16 (and UTF-8 once converted).
+TEST(SurrogatePairs, StayTogetherWhereCharactersAreMoved) {
+    const Text smile = u"\U0001F600";
+    const Text heart = u"\U0001F496";
+    struct Case {
+        const char* what;
+        Text got, expected;
+    };
+    Text dropped = smile + u"x\r" + heart + heart;
+    const Case cases[] = {
+        {"ReverseText", ReverseText(u"a" + smile + u"b"), u"b" + smile + u"a"},
+        {"ReverseText of two pairs", ReverseText(smile + heart), heart + smile},
+        {"DoubleCharacters", DoubleCharacters(u"a" + smile), u"aa" + smile + smile},
+        {"GetCharacter 2", GetCharacter(u"a" + smile + u"b", 2), smile},
+        {"GetCharacter 3", GetCharacter(u"a" + smile + u"b", 3), u"b"},
+        {"GetCharacter 4", GetCharacter(u"a" + smile + u"b", 4), u""},
+        {"MirrorText", MirrorText(u"(" + smile + u"\r\n" + heart + u"/"),
+         smile + u")\r\n\\" + heart},
+        {"DoubleCharactersPerLine", DoubleCharactersPerLine(smile + u"\r" + heart),
+         smile + smile + u"\r\n" + heart + heart},
+        {"DropFirstCharacters", DropFirstCharacters(dropped), u"x\r\n" + heart},
+        // A surrogate without its partner is a character of its own.
+        {"a lone high surrogate", ReverseText(Text{u'a', char16_t{0xD83D}}), Text{char16_t{0xD83D}, u'a'}},
+        {"a lone low surrogate", DoubleCharacters(Text{char16_t{0xDE00}}),
+         Text{char16_t{0xDE00}, char16_t{0xDE00}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToUtf8(c.got), ToUtf8(c.expected)) << c.what;
+        EXPECT_EQ(c.got, c.expected) << c.what;
+    }
+}
+
 TEST(OnePurposeRoutines, TableOfCases) {
     EXPECT_EQ(DoubleCharacters(u"abc"), u"aabbcc");
     EXPECT_EQ(DoubleCharacters(u"a\r\n"), u"aa\r\r\n\n");

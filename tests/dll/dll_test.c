@@ -287,7 +287,22 @@ int main(void) {
         WindowOfNothing findFrame = (WindowOfNothing)routine("FindFrame");
         typedef void(__stdcall * NothingOfWindow)(HWND);
         NothingOfWindow closeWindow = (NothingOfWindow)routine("CloseWindow");
-        if (findFrame && closeWindow) closeWindow(findFrame());
+        if (findFrame && closeWindow) {
+            /* The broadcast handle, in both its forms, is no single window:
+             * closing it closes neither the caller's window nor the client. */
+            MSG message;
+            DWORD until;
+            closeWindow((HWND)(UINT_PTR)0xFFFFu);
+            closeWindow((HWND)(UINT_PTR)0xFFFFFFFFu);
+            until = GetTickCount() + 500;
+            while ((LONG)(GetTickCount() - until) < 0) {
+                while (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+                Sleep(20);
+            }
+            check(IsWindow(form) != 0, "the broadcast handle closes not the caller's window");
+            check(findFrame() != NULL, "nor the client's frame");
+            closeWindow(findFrame());
+        }
     }
 
     DestroyWindow(form);

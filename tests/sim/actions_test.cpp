@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "client/actions.h"
+#include "client/primitives.h"
 #include "client/settings.h"
+#include "local/slides.h"
 #include "platform/messages.h"
 #include "platform/sim/desktop.h"
 
@@ -94,6 +96,68 @@ TEST_F(Actions, HideAndUnhideWindow) {
     EXPECT_TRUE(desk->Visible(parent));
     HideWindow(parent);
     EXPECT_FALSE(desk->Visible(parent));
+}
+
+// The window manager's broadcast handle (0xFFFF, and 0xFFFFFFFF, which it
+// reads the same) stands for every top-level window; it and a handle that
+// names no window are no single window of the program or the client, and
+// every routine that sends or posts to its window argument does nothing
+// for them.
+TEST_F(Actions, TheBroadcastHandleAndHandlesOfNoWindowGetNothing) {
+    const Hwnd own = desk->CreateWindow(desk->ProgramPid(), "ThunderForm", "afk", 0);
+    const std::vector<std::function<void(Hwnd)>> routines = {
+        [](Hwnd w) { CloseWindow(w); },  [](Hwnd w) { ClickIcon(w); },
+        [](Hwnd w) { PressSpace(w); },   [](Hwnd w) { HideWindow(w); },
+        [](Hwnd w) { UnhideWindow(w); }, [](Hwnd w) { DragForm(w); },
+        [](Hwnd w) { SetText(w, u"x"); }, [](Hwnd w) { GetText(w); },
+        [](Hwnd w) { GetListText(w); },  [](Hwnd w) { StayOnTop(w); },
+        [](Hwnd w) { NotOnTop(w); },     [](Hwnd w) { SlideDown(w); },
+    };
+    for (const Hwnd handle : {Hwnd{0xFFFF}, Hwnd{0xFFFFFFFF}, Hwnd{12345}, Hwnd{0xFFFFFFFE}}) {
+        SCOPED_TRACE(handle);
+        for (const auto& routine : routines) {
+            routine(handle);
+            desk->DoEvents();
+        }
+        EXPECT_TRUE(desk->Log().empty()) << "a message reached " << desk->Log()[0].window;
+        for (const Hwnd w : {own, parent, button}) {
+            EXPECT_TRUE(desk->Exists(w)) << w;
+            EXPECT_TRUE(desk->Visible(w)) << w;
+            EXPECT_FALSE(desk->Topmost(w)) << w;
+        }
+    }
+}
+
+// Showing, hiding and placing another process's window leaves the change to
+// that process: a hung client holds none of these routines, where the
+// window manager's own calls would wait for it without a limit.
+TEST_F(Actions, AHungClientsWindowIsShownAndPlacedWithoutWaitingForIt) {
+    SetClientWaitLimit(1.0);
+    desk->SetHung(client, true);
+    const std::vector<std::pair<const char*, std::function<void()>>> routines = {
+        {"HideWindow", [this] { HideWindow(parent); }},
+        {"UnhideWindow", [this] { UnhideWindow(parent); }},
+        {"StayOnTop", [this] { StayOnTop(parent); }},
+        {"NotOnTop", [this] { NotOnTop(parent); }},
+        {"SlideDown", [this] { SlideDown(parent); }},
+        {"SlideLeft", [this] { SlideLeft(parent); }},
+    };
+    for (const auto& [name, routine] : routines) {
+        const double began = desk->Now();
+        routine();
+        EXPECT_LE(desk->Now() - began, 1.0 + 0.05) << name;
+    }
+    EXPECT_EQ(desk->BlockedPlacements(), 0);
+}
+
+// A client that answers makes each move of a slide before the next pass, so
+// its window slides all the way, as the program's own does.
+TEST_F(Actions, AnAnsweringClientsWindowSlidesAllTheWay) {
+    desk->SetPosition(parent, {10, 10, 200, 100});
+    SlideDown(parent);
+    const double twips = desk->ScreenSettings().twipsPerPixelY;
+    EXPECT_GT(desk->Position(parent).y * twips, 7200.0);
+    EXPECT_LE(desk->Position(parent).y * twips, 7200.0 + 300.0 + twips);
 }
 
 TEST_F(Actions, EveryActionOnWindowZeroDoesNothing) {

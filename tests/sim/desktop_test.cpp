@@ -802,7 +802,9 @@ TEST_F(DesktopTest, AnEditTypesAndPastesAtItsSelection) {
     desk->Send(edit, msg::EM_SETSEL, 1, 1, nullptr, 1.0);
     desk->Send(edit, msg::WM_PASTE, 0, 0, nullptr, 1.0);
     EXPECT_EQ(desk->ShownText(edit), u"a\u03A9 \u00E9b");
-    EXPECT_EQ(plat::SendGetText(edit, 20, 1.0), u"a? \u00E9b");  // read in the code page
+    // Read in the code page, as the window manager converts: a look-alike
+    // where the page has one.
+    EXPECT_EQ(plat::SendGetText(edit, 20, 1.0), u"aO \u00E9b");
     EXPECT_EQ(selection(), std::make_pair(4u, 4u));
     desk->Send(edit, msg::WM_CHAR, 'c', 0, nullptr, 1.0);
     EXPECT_EQ(desk->ShownText(edit), u"a\u03A9 \u00E9cb");

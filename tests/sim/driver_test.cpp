@@ -132,6 +132,45 @@ TEST(DriverTest, BadCallsEndWithStatusTwoAndOneLineOnStandardError) {
     }
 }
 
+// An argument quoted in a bad call's message is written with the escapes of
+// -e, whatever it holds: the message stays one line of printable ASCII, and
+// the quoted piece reads back as the argument given.
+TEST(DriverTest, BadCallMessagesQuoteArgumentsWithTheEscapes) {
+    struct Case {
+        std::vector<std::string> call;
+        std::string quoted;
+    };
+    const std::vector<Case> cases = {
+        {{"x\ny"}, "\"x\\ny\""},
+        {{"Get\rLine"}, "\"Get\\rLine\""},
+        {{"A\"B\tC\\"}, "\"A\\u0022B\\tC\\\\\""},
+        {{"caf\xC3\xA9\xF0\x9F\x98\x80"}, "\"caf\\u00E9\\uD83D\\uDE00\""},
+        {{"bad\xFF"}, "\"bad\\uFFFD\""},
+        {{"GetLine", "abc", "1\n2"}, "\"1\\n2\""},
+        {{"GetCaption", "7\r\n"}, "\"7\\r\\n\""},
+        {{"AddRoomToList", "tr\nue"}, "\"tr\\nue\""},
+        {{"Pause", "\x7F"}, "\"\\u007F\""},
+        {{"--wait-limit", "1\n", "RoomCount"}, "\"1\\n\""},
+        {{"--no\nsuch", "RoomCount"}, "\"--no\\nsuch\""},
+        {{"--help", "No\nSuch"}, "\"No\\nSuch\""},
+        {{"--fixture", "a\nb", "RoomCount"}, "\"a\\nb\""},
+        {{"-e", "ChatSend", "\\u12\n4"}, "\"\\\\u12\\n\""},
+        {{"-e", "ChatSend", "\\\n"}, "\"\\\\\\n\""},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.call) shown += "[" + a + "]";
+        SCOPED_TRACE(shown);
+        const Outcome o = Drive(c.call);
+        EXPECT_EQ(o.status, kExitBadCall);
+        ASSERT_FALSE(o.err.empty());
+        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+        for (std::size_t i = 0; i + 1 < o.err.size(); ++i)
+            EXPECT_TRUE(o.err[i] >= 0x20 && o.err[i] <= 0x7E) << "byte " << i << " of " << o.err;
+        EXPECT_NE(o.err.find(c.quoted), std::string::npos) << o.err;
+    }
+}
+
 TEST(DriverTest, BadCallDoesNotReachTheClient) {
     // The arguments are checked before any client is started: the desktop
     // set up here is still the current one afterwards, so no simulated

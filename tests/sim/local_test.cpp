@@ -333,6 +333,49 @@ TEST_F(LocalSimTest, HostileFilesEndWithinOnePassPerByte) {
 
 // ---- Sounds
 
+// A caller's own UTF-16 text box and list box holding characters the code
+// page lacks: each is saved as "?", as documented, not as the look-alike the
+// window manager narrows it to for an ANSI reader.
+TEST_F(LocalSimTest, UnicodeControlsAreSavedWithQuestionMarksNotLookAlikes) {
+    const Text held = u"\u221E \u03A9 \u0100 \u00E9";
+    // Answers the text messages in UTF-16, as a window made with the wide
+    // calls does; its buffers reach it wide.
+    auto wide = [held](bool list) {
+        return [held, list](Hwnd, std::uint32_t m, std::uintptr_t wp,
+                            std::intptr_t lp) -> std::optional<std::intptr_t> {
+            const auto length = static_cast<std::intptr_t>(held.size());
+            auto* out = reinterpret_cast<char16_t*>(lp);
+            if (!list && m == msg::WM_GETTEXTLENGTH) return length;
+            if (list && m == msg::LB_GETCOUNT) return 1;
+            if (list && m == msg::LB_GETTEXTLEN) return wp == 0 ? length : msg::LB_ERR;
+            if (!list && m == msg::WM_GETTEXT) {
+                const std::size_t n = std::min<std::size_t>(held.size(), wp - 1);
+                std::copy(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(n), out);
+                out[n] = u'\0';
+                return static_cast<std::intptr_t>(n);
+            }
+            if (list && m == msg::LB_GETTEXT) {
+                if (wp != 0) return msg::LB_ERR;
+                std::copy(held.begin(), held.end(), out);
+                out[held.size()] = u'\0';
+                return length;
+            }
+            return std::nullopt;
+        };
+    };
+    const Hwnd box = desk->CreateWindow(desk->ProgramPid(), "Edit", "", 0, sim::Behaviour::Edit,
+                                        wide(false));
+    const Hwnd list = desk->CreateWindow(desk->ProgramPid(), "ListBox", "", 0,
+                                         sim::Behaviour::ListBox, wide(true));
+    desk->SetUnicode(box, true);
+    desk->SetUnicode(list, true);
+    SaveTextBox(box, u"C:\\data\\box.txt");
+    SaveListBox(u"C:\\data\\list.txt", list);
+    EXPECT_EQ(files->Contents("C:\\data\\box.txt").value_or(""), "? ? ? \xE9\r\n");
+    EXPECT_EQ(files->Contents("C:\\data\\list.txt").value_or(""), "? ? ? \xE9\r\n");
+    EXPECT_EQ(JoinListItems(list), u"(? ? ? \u00E9)");
+}
+
 TEST_F(LocalSimTest, MediaCommandsPutThePathInQuotationMarks) {
     ASSERT_TRUE(files->Create("C:\\data\\my song wait.mid", "MThd"));
     ASSERT_TRUE(files->Create("C:\\data\\ding.wav", "RIFF"));

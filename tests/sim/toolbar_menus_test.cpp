@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "client/own_windows.h"
+#include "client/client_lock.h"
 #include "client/settings.h"
 #include "client/window_model.h"
 #include "menus/toolbar_menus.h"
+#include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/sim/desktop.h"
@@ -93,8 +95,9 @@ protected:
     }
 
     // A toolbar icon of the client's, after its last, whose click opens a
-    // visible pop-up menu window that keeps every key it is sent; its
-    // number, and the menu in *menu once it has opened.
+    // visible pop-up menu window that keeps every key it is sent and goes
+    // after Enter's key-up; its number, and the menu in *menu once it has
+    // opened.
     std::int32_t RecordingIcon(Hwnd* menu) {
         const Hwnd toolbar = FindChild(FindChild(FindFrame(), cls::kToolbarHost), cls::kToolbar);
         std::int32_t n = 1;
@@ -103,7 +106,14 @@ protected:
                            [this, menu](Hwnd, std::uint32_t m, std::uintptr_t,
                                         std::intptr_t) -> std::optional<std::intptr_t> {
                                if (m != msg::WM_LBUTTONUP) return std::nullopt;
-                               *menu = desk->CreateWindow(aol->Pid(), "#32768", "", 0);
+                               *menu = desk->CreateWindow(
+                                   aol->Pid(), "#32768", "", 0, sim::Behaviour::Plain,
+                                   [this](Hwnd self, std::uint32_t key, std::uintptr_t code,
+                                          std::intptr_t) -> std::optional<std::intptr_t> {
+                                       if (key == msg::WM_KEYUP && code == kEnter)
+                                           desk->After(0, [this, self] { desk->DestroyWindow(self); });
+                                       return 0;
+                                   });
                                desk->BringToFront(*menu);
                                return 0;
                            });
@@ -204,7 +214,7 @@ TEST_F(ToolbarMenus, AnyNumberOfKeysNoneIncluded) {
     EXPECT_TRUE(ToolbarMenuPick(icon, {}));
     Settle();
     EXPECT_EQ(KeysPosted(), Pairs({}));
-    desk->DestroyWindow(menu);  // the recording menu keeps the keys and stays open
+    EXPECT_FALSE(desk->Exists(menu));  // gone after Enter, as a real menu
     desk->ClearLog();
     EXPECT_TRUE(ToolbarMenuPick(icon, {kUp, 65, kDown, kDown, 1000}));
     Settle();
@@ -404,6 +414,45 @@ TEST_F(ToolbarMenus, TheWaitLetsNoneOfTheProgramsMessagesRun) {
     desk->DoEvents();
     EXPECT_EQ(handled, 1);
     EXPECT_EQ(timerRuns, 1);
+}
+
+// ---- No menu left open
+
+// Up then Enter opens the submenu under the last entry: the menu stays open
+// and chooses nothing. The pick closes it within the limit and fails, and
+// the next pick is not blocked by it.
+TEST_F(ToolbarMenus, AMenuThatStaysOpenAfterEnterIsClosedAndThePickFails) {
+    const double began = desk->Now();
+    EXPECT_FALSE(ToolbarMenuPick(3, {kUp}));
+    EXPECT_LE(desk->Now() - began, kLimit + 0.05);
+    Settle();
+    EXPECT_TRUE(ClientPopupMenus().empty());
+    EXPECT_TRUE(Chosen().empty());
+    const double next = desk->Now();
+    Icon3MenuDown2();
+    EXPECT_LT(desk->Now() - next, 1.0);
+    Settle();
+    EXPECT_EQ(Chosen(), std::vector<std::int32_t>{popup::kWriteMail});
+    EXPECT_TRUE(ClientPopupMenus().empty());
+}
+
+// A program that ended in the middle of its pick left the client's menu open
+// and the lock held: the next pick takes the lock over, closes that menu
+// without a choice and makes its own.
+TEST_F(ToolbarMenus, AMenuLeftOpenByAProgramThatEndedIsClosedAndThePickGoesOn) {
+    const sim::Pid other = desk->CreateProcess("ended program");
+    desk->HoldSharedLock(ToAnsi(ClientLockName(aol->Pid())), other);
+    desk->Post(FindToolbarIcon(3), msg::WM_LBUTTONDOWN, 0, 0);
+    desk->Post(FindToolbarIcon(3), msg::WM_LBUTTONUP, 0, 0);
+    Settle();
+    ASSERT_EQ(ClientPopupMenus().size(), 1u);
+    desk->EndProcess(other);
+    const double began = desk->Now();
+    Icon3MenuDown2();
+    EXPECT_LT(desk->Now() - began, 1.0);
+    Settle();
+    EXPECT_EQ(Chosen(), std::vector<std::int32_t>{popup::kWriteMail});
+    EXPECT_TRUE(ClientPopupMenus().empty());
 }
 
 }  // namespace

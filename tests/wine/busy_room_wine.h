@@ -75,6 +75,10 @@ struct WineRun {
     // line every quietLineEvery seconds, nothing else said.
     double quietSeconds = 0;
     double quietLineEvery = 2;
+    // False: the busy room's lines addressed to the member are said with a
+    // word before them (addressed to no one), so no reply and no message box
+    // comes: what reading the room costs alone.
+    bool addressedLines = true;
     // The plain reader started beside afk.exe for the whole run (Windows
     // path; empty: none).
     std::string readerExe;
@@ -448,7 +452,11 @@ inline WineResult RunWineBusyRoom(const WineRun& run) {
             Sleep(static_cast<DWORD>(std::max(1.0, (due - now) * 1000.0)));
             continue;
         }
-        const RoomLine line = Line(k++);
+        RoomLine line = Line(k++);
+        if (line.addressed && !run.addressedLines) {
+            line.text = "re " + line.text;
+            line.addressed = false;
+        }
         if (simclient::SendControl(aol, "say " + detail::Quoted(line.speaker) + " " + line.text, 5000)) {
             if (line.addressed) {
                 addressed.push_back(line);

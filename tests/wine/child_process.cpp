@@ -68,4 +68,57 @@ std::vector<HWND> WindowsOf(DWORD pid, const char* className) {
     return search.found;
 }
 
+PipedProcess::~PipedProcess() {
+    if (info_.hProcess != nullptr) {
+        if (!Ended(0)) TerminateProcess(info_.hProcess, 1);
+        ::CloseHandle(info_.hThread);
+        ::CloseHandle(info_.hProcess);
+    }
+    if (read_ != nullptr) ::CloseHandle(read_);
+}
+
+bool PipedProcess::Start(const std::string& program, const std::string& arguments) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE writeEnd = nullptr;
+    if (info_.hProcess != nullptr || !CreatePipe(&read_, &writeEnd, &inherit, 0)) return false;
+    SetHandleInformation(read_, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = writeEnd;
+    startup.hStdError = writeEnd;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    std::string command = "\"" + program + "\"";
+    if (!arguments.empty()) command += " " + arguments;
+    const bool started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &startup, &info_) != FALSE;
+    ::CloseHandle(writeEnd);
+    if (!started) info_ = PROCESS_INFORMATION{};
+    return started;
+}
+
+bool PipedProcess::Ended(DWORD ms) const {
+    return info_.hProcess != nullptr && WaitForSingleObject(info_.hProcess, ms) == WAIT_OBJECT_0;
+}
+
+DWORD PipedProcess::Waiting() const {
+    DWORD waiting = 0;
+    PeekNamedPipe(read_, nullptr, 0, nullptr, &waiting, nullptr);
+    return waiting;
+}
+
+std::string PipedProcess::Output() {
+    std::string out;
+    char buffer[512];
+    DWORD got = 0;
+    while (ReadFile(read_, buffer, sizeof buffer, &got, nullptr) && got > 0) out.append(buffer, got);
+    return out;
+}
+
+DWORD PipedProcess::Status() const {
+    DWORD status = 99;
+    GetExitCodeProcess(info_.hProcess, &status);
+    return status;
+}
+
 }  // namespace aol::wine_tests

@@ -37,6 +37,31 @@ private:
     PROCESS_INFORMATION info_{};
 };
 
+// A program started with its standard output and error going into one
+// pipe that the test reads; terminated when still running at the end.
+class PipedProcess {
+public:
+    PipedProcess() = default;
+    ~PipedProcess();
+    PipedProcess(const PipedProcess&) = delete;
+    PipedProcess& operator=(const PipedProcess&) = delete;
+
+    // Starts program with the arguments (one string, quoted by the caller).
+    bool Start(const std::string& program, const std::string& arguments);
+    // Whether it ended within ms milliseconds.
+    bool Ended(DWORD ms) const;
+    // Bytes it printed that have not been read yet.
+    DWORD Waiting() const;
+    // Everything it prints until it ends (or its pipe closes).
+    std::string Output();
+    DWORD Status() const;  // its exit status (STILL_ACTIVE while it runs)
+    DWORD ProcessId() const { return info_.dwProcessId; }
+
+private:
+    PROCESS_INFORMATION info_{};
+    HANDLE read_ = nullptr;
+};
+
 // Polls until look() gives a non-zero window or seconds pass.
 template <typename Look>
 Hwnd WaitForWindow(Look look, double seconds) {

@@ -9,6 +9,8 @@
 #include "chat/chat_room.h"
 #include "chat/room_names.h"
 #include "chat/roster.h"
+#include "local/slides.h"
+#include "client/actions.h"
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/window_model.h"
@@ -132,6 +134,67 @@ TEST_F(ClientProcessTest, AHungClientCostsNoMoreThanTheWaitLimit) {
     while ((count = RoomCount()) != 4 && plat::MonotonicSeconds() < until) Sleep(100);
     EXPECT_EQ(count, 4);
     EXPECT_FALSE(LogHas("said " + Hex("lost")));
+}
+
+// The window manager's broadcast handle, in its 16-bit and its 32-bit form,
+// stands for every top-level window: a routine given it as its window does
+// nothing, so neither the client nor the caller's own window is closed.
+TEST_F(ClientProcessTest, TheBroadcastHandleClosesNoWindow) {
+    HWND own = CreateWindowExA(0, "STATIC", "own window", WS_POPUP, 0, 0, 10, 10, nullptr,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(own, nullptr);
+    const Hwnd frame = FindFrame();
+    ASSERT_NE(frame, 0u);
+    for (const Hwnd handle : {Hwnd{0xFFFF}, Hwnd{0xFFFFFFFF}}) {
+        CloseWindow(handle);
+        HideWindow(handle);
+        PressSpace(handle);
+        ClickIcon(handle);
+    }
+    MSG message;
+    const double until = plat::MonotonicSeconds() + 1.0;
+    while (plat::MonotonicSeconds() < until) {
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        Sleep(20);
+    }
+    EXPECT_TRUE(IsWindow(own));
+    EXPECT_TRUE(IsWindowVisible(plat::win32::ToHwnd(frame)));
+    EXPECT_EQ(FindFrame(), frame);
+    EXPECT_EQ(RoomCount(), 4) << "the client still answers";
+    DestroyWindow(own);
+}
+
+// Showing, hiding and placing the client's frame while the client hangs:
+// the change is left to the client, and no routine waits for it past the
+// wait limit (the window manager's own calls would wait out the hang).
+TEST_F(ClientProcessTest, AHungClientsFrameIsShownAndPlacedWithinTheWaitLimit) {
+    SetClientWaitLimit(1.0);
+    const Hwnd frame = FindFrame();
+    ASSERT_NE(frame, 0u);
+    plat::WindowRect before;
+    ASSERT_TRUE(plat::WindowArea(frame, &before));
+    ASSERT_TRUE(simclient::SendControl("hang 3"));
+    ASSERT_TRUE(LogHas("hang 3000"));
+    const double began = plat::MonotonicSeconds();
+    HideWindow(frame);
+    UnhideWindow(frame);
+    StayOnTop(frame);
+    NotOnTop(frame);
+    const double placed = plat::MonotonicSeconds() - began;
+    SlideDown(frame);
+    const double slid = plat::MonotonicSeconds() - began - placed;
+    std::printf("hung client, limit 1 s: show, hide and placing %.2f s, a slide %.2f s\n",
+                placed, slid);
+    // Wide of the mark on a loaded machine, and well short of the hang.
+    EXPECT_LT(placed, 1.5);
+    EXPECT_LT(slid, 2.5) << "the slide looks for the window's move within the limit";
+    // Once awake, the client makes the changes in their order.
+    const double until = plat::MonotonicSeconds() + 15;
+    while (plat::MonotonicSeconds() < until && RoomCount() != 4) Sleep(100);
+    EXPECT_TRUE(IsWindowVisible(plat::win32::ToHwnd(frame)));
+    EXPECT_EQ(GetWindowLongA(plat::win32::ToHwnd(frame), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    SetWindowPos(plat::win32::ToHwnd(frame), nullptr, before.left, before.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
 }
 
 #else

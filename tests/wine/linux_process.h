@@ -15,8 +15,14 @@
 namespace aol::wine_tests {
 
 // "Z:\proc\PID" of the first Linux process whose command line names the
-// program, or the empty text.
+// program and that runs in this program's Wine prefix (other Wine prefixes
+// on the machine may run the same program), or the empty text.
 inline std::string LinuxProcessFolder(const std::string& program) {
+    char prefix[1024] = {};
+    const DWORD prefixLength = GetEnvironmentVariableA("WINEPREFIX", prefix, sizeof prefix);
+    const std::string inPrefix =
+        prefixLength > 0 && prefixLength < sizeof prefix ? "WINEPREFIX=" + std::string(prefix) + '\0'
+                                                         : std::string();
     WIN32_FIND_DATAA entry;
     HANDLE search = FindFirstFileA("Z:\\proc\\*", &entry);
     if (search == INVALID_HANDLE_VALUE) return std::string();
@@ -28,6 +34,10 @@ inline std::string LinuxProcessFolder(const std::string& program) {
         std::string cmdline = simclient::ReadWholeFile(folder + "\\cmdline");
         std::replace(cmdline.begin(), cmdline.end(), '\0', ' ');
         if (cmdline.find(program) == std::string::npos) continue;
+        if (!inPrefix.empty()) {
+            const std::string environment = '\0' + simclient::ReadWholeFile(folder + "\\environ");
+            if (environment.find('\0' + inPrefix) == std::string::npos) continue;
+        }
         found = folder;
         break;
     } while (FindNextFileA(search, &entry));

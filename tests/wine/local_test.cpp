@@ -8,10 +8,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "client/actions.h"
+#include "client/primitives.h"
+#include "client/settings.h"
 #include "local/list_files.h"
 #include "local/slides.h"
 #include "local/sounds.h"
@@ -249,6 +254,112 @@ TEST(LocalLoad, TheWindowAnswersWhileALongFileLoads) {
     DeleteFileA(path.c_str());
 }
 
+// A window of another thread of the caller's own program, while that thread
+// hangs: reading its caption, showing, hiding and placing it all end within
+// the wait limit (the window manager's own calls would wait out the hang).
+TEST(LocalOwnThreads, AHungThreadsWindowIsAskedWithinTheWaitLimit) {
+    std::atomic<HWND> made{nullptr};
+    std::atomic<bool> hang{false}, stop{false};
+    std::thread other([&] {
+        HWND w = CreateWindowExA(0, "STATIC", "other thread", WS_POPUP, 0, 0, 50, 50, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+        made = w;
+        MSG message;
+        auto pump = [&message] {
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        };
+        while (!hang) {
+            pump();
+            Sleep(5);
+        }
+        Sleep(3000);  // hung: no message is looked at
+        while (!stop) {
+            pump();
+            Sleep(5);
+        }
+        DestroyWindow(w);
+    });
+    while (made == nullptr) Sleep(5);
+    const Hwnd window = FromHwnd(made);
+    EXPECT_EQ(GetCaption(window), u"other thread");
+    SetClientWaitLimit(1.0);
+    hang = true;
+    Sleep(100);
+    const double began = plat::MonotonicSeconds();
+    GetCaption(window);
+    HideWindow(window);
+    UnhideWindow(window);
+    StayOnTop(window);
+    NotOnTop(window);
+    const double took = plat::MonotonicSeconds() - began;
+    std::printf("hung thread of the program, limit 1 s: caption, show, hide, placing %.2f s\n",
+                took);
+    EXPECT_LT(took, 2.0) << "about one limit, well short of the 3-second hang";
+    stop = true;
+    other.join();
+    SetClientWaitLimit(kDefaultClientWaitLimit);
+}
+
+// A caller's own controls made with the wide calls hold characters the ANSI
+// code page lacks: each is saved as "?", as documented, never as the
+// window manager's look-alike ("8" for the infinity sign, "O" for Omega).
+TEST(LocalUnicodeControls, CharactersTheCodePageLacksAreSavedAsQuestionMarks) {
+    HWND list = CreateWindowExW(0, L"LISTBOX", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    HWND box = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | ES_MULTILINE, 0, 0, 100, 100, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(list != nullptr && box != nullptr);
+    ASSERT_TRUE(IsWindowUnicode(list) && IsWindowUnicode(box));
+    // Fixed items, then seeded random ones of characters from all over the
+    // first 65,536 (no surrogate, and none that a list file would quote).
+    std::vector<Text> items = {u"\u221E \u03A9 \u0100", u"\u00E9\u2022\u20AC\u0153",
+                               u"\u0101\u2260\u00BD\u4E2D"};
+    std::mt19937 engine(27u);
+    for (int i = 0; i < 300; ++i) {
+        Text item;
+        while (item.size() < 8) {
+            const auto c = static_cast<char16_t>(0x21 + engine() % (0xFFFE - 0x21));
+            if ((c >= 0xD800 && c < 0xE000) || c == u',' || c == u'"') continue;
+            item.push_back(c);
+        }
+        items.push_back(item);
+    }
+    Ansi expected;
+    for (const Text& item : items) {
+        const std::wstring wide(item.begin(), item.end());
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+        expected += ToAnsi(item) + "\r\n";
+    }
+    const std::string folder = TempFolder();
+    const std::string listFile = folder + "aol unicode list " + std::to_string(GetCurrentProcessId());
+    const std::string boxFile = folder + "aol unicode box " + std::to_string(GetCurrentProcessId());
+    SaveListBox(FromAnsi(listFile), FromHwnd(list));
+    SetWindowTextW(box, L"\u221E \u03A9 \u0100 \u00E9");
+    SaveTextBox(FromHwnd(box), FromAnsi(boxFile));
+    auto bytesOf = [](const std::string& path) {
+        std::string all;
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        char chunk[4096];
+        DWORD got = 0;
+        while (file != INVALID_HANDLE_VALUE && ReadFile(file, chunk, sizeof chunk, &got, nullptr) &&
+               got > 0)
+            all.append(chunk, got);
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+        return all;
+    };
+    const std::string saved = bytesOf(listFile);
+    EXPECT_EQ(saved.substr(0, 13), "? ? ?\r\n\xE9\x95\x80\x9C\r\n");
+    EXPECT_TRUE(saved == expected) << "the random items saved with \"?\" for what the code "
+                                      "page lacks";
+    EXPECT_EQ(bytesOf(boxFile), "? ? ? \xE9\r\n");
+    EXPECT_EQ(JoinListItems(FromHwnd(list)).substr(0, 7), u"(? ? ?)");
+    DeleteFileA(listFile.c_str());
+    DeleteFileA(boxFile.c_str());
+    DestroyWindow(list);
+    DestroyWindow(box);
+}
+
 #ifdef AOL_DRIVER_EXE
 
 struct DriverRun {
@@ -357,6 +468,19 @@ TEST(LocalDriver, AttributesActOnTheFileNamedAndInjectedIniLinesAreRefused) {
         DeleteFileW(path.c_str());
     }
     RemoveDirectoryW(wideFolder.c_str());
+}
+
+// Through aoldrv.exe: a character beyond U+FFFF stays one character (a
+// pair of -e escapes, high half first) where a text routine moves it, and a
+// bad call's message stays one line whatever its argument holds.
+TEST(LocalDriver, TextsKeepTheirPairsAndBadCallsStayOneLine) {
+    EXPECT_EQ(Driver("ReverseText a\\uD83D\\uDE00b").out, "b\\uD83D\\uDE00a\n");
+    EXPECT_EQ(Driver("MirrorText (\\uD83D\\uDE00").out, "\\uD83D\\uDE00)\n");
+    EXPECT_EQ(Driver("DoubleCharacters \\uD83D\\uDE00").out, "\\uD83D\\uDE00\\uD83D\\uDE00\n");
+    const DriverRun bad = Driver("\"x\ny\"");
+    EXPECT_EQ(bad.status, 2u);
+    EXPECT_EQ(bad.err.find('\n'), bad.err.size() - 1) << bad.err;
+    EXPECT_NE(bad.err.find("\"x\\ny\""), std::string::npos) << bad.err;
 }
 
 #endif

@@ -218,23 +218,8 @@ TEST_F(ClientMailTest, CloseMailWindowsAsksOnceWhileTheQuestionBoxIsUp) {
 // aoldrv.exe shows the program's box as a real modal box and prints the
 // count only once the box has been closed.
 TEST_F(ClientMailTest, TheDriverPrintsACountOnceItsBoxIsClosed) {
-    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE readEnd = nullptr, writeEnd = nullptr;
-    ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, &inherit, 0));
-    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = writeEnd;
-    startup.hStdError = writeEnd;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    PROCESS_INFORMATION driver{};
-    std::string line = "\"" + WindowsPath(AOL_DRIVER_EXE) + "\" CountMailFirstTab";
-    std::vector<char> command(line.begin(), line.end());
-    command.push_back('\0');
-    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                               nullptr, &startup, &driver));
-    CloseHandle(writeEnd);
+    wine_tests::PipedProcess driver;
+    ASSERT_TRUE(driver.Start(WindowsPath(AOL_DRIVER_EXE), "CountMailFirstTab"));
 
     const Text title = u"Count Mail";
     const Hwnd box = wine_tests::WaitForWindow(
@@ -242,7 +227,7 @@ TEST_F(ClientMailTest, TheDriverPrintsACountOnceItsBoxIsClosed) {
             const Hwnd found = plat::FindTopWindow("#32770", &title);
             std::uint32_t pid = 0;
             plat::WindowThreadProcess(found, &pid);
-            return pid == driver.dwProcessId ? found : 0;
+            return pid == driver.ProcessId() ? found : 0;
         },
         20.0);
     ASSERT_NE(box, 0u) << "no Count Mail box";
@@ -250,26 +235,14 @@ TEST_F(ClientMailTest, TheDriverPrintsACountOnceItsBoxIsClosed) {
     EXPECT_NE(wine_tests::WaitForWindow(
                   [&] { return plat::FindChildWindow(box, 0, "Static", &text); }, 5.0),
               0u);
-    DWORD waiting = 0;
-    PeekNamedPipe(readEnd, nullptr, 0, nullptr, &waiting, nullptr);
-    EXPECT_EQ(waiting, 0u) << "printed before the box was closed";
-    EXPECT_EQ(WaitForSingleObject(driver.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_EQ(driver.Waiting(), 0u) << "printed before the box was closed";
+    EXPECT_FALSE(driver.Ended(0));
 
     const Text ok = u"OK";
     PressSpace(plat::FindChildWindow(box, 0, "Button", &ok));
-    EXPECT_EQ(WaitForSingleObject(driver.hProcess, 20000), static_cast<DWORD>(WAIT_OBJECT_0));
-    std::string out;
-    char buffer[256];
-    DWORD got = 0;
-    while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0)
-        out.append(buffer, got);
-    EXPECT_EQ(out, "5\n");
-    DWORD status = 99;
-    GetExitCodeProcess(driver.hProcess, &status);
-    EXPECT_EQ(status, 0u);
-    CloseHandle(readEnd);
-    CloseHandle(driver.hThread);
-    CloseHandle(driver.hProcess);
+    EXPECT_TRUE(driver.Ended(20000));
+    EXPECT_EQ(driver.Output(), "5\n");
+    EXPECT_EQ(driver.Status(), 0u);
 }
 
 #endif

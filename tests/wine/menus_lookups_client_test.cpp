@@ -393,45 +393,22 @@ TEST_F(MenusLookupsProcessTest, TheRealErrorWindowIsReadNameByName) {
 
 // aoldrv.exe's result comes once the member has closed its real, modal box.
 TEST_F(MenusLookupsProcessTest, TheDriverPrintsTheProfileOnceItsBoxIsClosed) {
-    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE readEnd = nullptr, writeEnd = nullptr;
-    ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, &inherit, 0));
-    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = writeEnd;
-    startup.hStdError = writeEnd;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    std::string command = "\"" + WindowsPath(AOL_DRIVER_EXE) + "\" ProfileCheck Zed";
-    PROCESS_INFORMATION info{};
-    ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                               &startup, &info));
-    CloseHandle(writeEnd);
+    wine_tests::PipedProcess driver;
+    ASSERT_TRUE(driver.Start(WindowsPath(AOL_DRIVER_EXE), "ProfileCheck Zed"));
 
     const Text caption = u"Profile Check";
     const Hwnd box = WaitForWindow([&] { return plat::FindTopWindow("#32770", &caption); }, 20.0);
     ASSERT_NE(box, 0u) << "aoldrv.exe showed no box";
     DWORD boxPid = 0;
     GetWindowThreadProcessId(plat::win32::ToHwnd(box), &boxPid);
-    EXPECT_EQ(boxPid, info.dwProcessId);
-    DWORD waiting = 0;
-    PeekNamedPipe(readEnd, nullptr, 0, nullptr, &waiting, nullptr);
-    EXPECT_EQ(waiting, 0u) << "the result came before the box was closed";
-    EXPECT_EQ(WaitForSingleObject(info.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_EQ(boxPid, driver.ProcessId());
+    EXPECT_EQ(driver.Waiting(), 0u) << "the result came before the box was closed";
+    EXPECT_FALSE(driver.Ended(0));
 
     PostMessageA(plat::win32::ToHwnd(box), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    EXPECT_EQ(WaitForSingleObject(info.hProcess, 20000), static_cast<DWORD>(WAIT_OBJECT_0));
-    std::string out;
-    char buffer[256];
-    DWORD got = 0;
-    while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) out.append(buffer, got);
-    DWORD status = 1;
-    GetExitCodeProcess(info.hProcess, &status);
-    CloseHandle(readEnd);
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-    EXPECT_EQ(status, 0u);
+    EXPECT_TRUE(driver.Ended(20000));
+    const std::string out = driver.Output();
+    EXPECT_EQ(driver.Status(), 0u);
     EXPECT_EQ(out, "< No Profile >\n");
     EXPECT_TRUE(Gone(u"Get a Member's Profile"));
 }

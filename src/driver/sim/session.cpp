@@ -93,7 +93,7 @@ std::unique_ptr<Session> StartSession(const Options& options) {
     if (!fixture) {
         std::string known;
         for (const std::string& f : simclient::FixtureNames()) known += " " + f;
-        throw BadCall("unknown fixture \"" + name + "\" (known:" + known + ")");
+        throw BadCall("unknown fixture " + QuotedArgument(name) + " (known:" + known + ")");
     }
     sim::Desktop::Reset();
     return std::make_unique<SimSession>(*fixture);

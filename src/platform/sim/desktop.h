@@ -186,8 +186,19 @@ public:
     bool Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
               std::intptr_t lParam, std::intptr_t* result,
               double timeoutSeconds, bool abortIfHung = false);
+    // Posts a message to the window's process. The broadcast handle (0xFFFF,
+    // or 0xFFFFFFFF) posts it to every top-level window, as the window
+    // manager does.
     bool Post(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
               std::intptr_t lParam);
+    // A placement or show of the window (SetWindowPos, ShowWindow) that
+    // waits for the window's process to handle it, as the window manager
+    // does without a time limit for another process's window: a hung
+    // process keeps the caller blocked until it answers again, here
+    // kUnansweredPlacement simulated seconds. Each such block is counted.
+    static constexpr double kUnansweredPlacement = 60.0;
+    void WaitForPlacement(Hwnd window);
+    int BlockedPlacements() const;
     // Every message sent or posted to a window, in the order handled
     // (posted ones when handled), for tests to inspect.
     struct Delivered {
@@ -215,12 +226,19 @@ public:
     bool SetAnsiCodePage(unsigned codePage);
     unsigned AnsiCodePage() const;
     Text SystemToWide(const Ansi& bytes) const;
-    Ansi WideToSystem(const Text& wide) const;  // "?" where the page lacks one
+    // As the system's WideCharToMultiByte: a character the page lacks
+    // becomes a look-alike where the system has one (a few of them here:
+    // the infinity sign "8", Omega "O", A and a with macron "A" and "a"),
+    // else "?"; without lookAlikes (WC_NO_BEST_FIT_CHARS) always "?". The
+    // window manager narrows a UTF-16 window's answer to an ANSI reader
+    // with look-alikes.
+    Ansi WideToSystem(const Text& wide, bool lookAlikes = true) const;
     // A window whose procedure works in UTF-16 (default: ANSI, as windows of
     // the simulated client are): the text buffers of WM_GETTEXT, LB_GETTEXT
     // and CB_GETLBTEXT reach it as UTF-16; its built-in behaviour keeps its
     // texts as bytes and widens them with the code page.
     void SetUnicode(Hwnd window, bool unicode);
+    bool Unicode(Hwnd window) const;
     // Wine's way with another process's list: an ANSI LB_GETTEXT or
     // CB_GETLBTEXT to a UTF-16 list of another process gets the list's
     // UTF-16 answer as it is, two bytes a character (default: off, the
@@ -368,8 +386,19 @@ public:
     // around a value dropped; a file named without a folder in the Windows
     // folder). ProfileGet gives nothing for a missing file, section or key;
     // ProfileSet is false when the file cannot be written.
+    //
+    // With bufferChars, ProfileGet gives what the system copies into a
+    // buffer of that many characters: at most bufferChars - 1 of them, and
+    // for a value inside quotation marks the system's way: the text after
+    // the opening mark is cut to bufferChars - 1 characters, and its last
+    // character dropped when the buffer would have held that text whole (so
+    // a quoted value that just fills the buffer loses its own last
+    // character, not the closing mark). ProfileSet, as the ANSI routine,
+    // writes a value of 32,767 characters or more as the empty value (its
+    // conversion to UTF-16 cannot hold it).
+    static constexpr std::size_t kProfileLongestValue = 32766;
     std::optional<Ansi> ProfileGet(const Ansi& file, const Ansi& section,
-                                   const Ansi& key) const;
+                                   const Ansi& key, int bufferChars = 0) const;
     bool ProfileSet(const Ansi& file, const Ansi& section, const Ansi& key,
                     const Ansi& value);
 
@@ -454,6 +483,46 @@ public:
     FaultRecord Faults() const;
     bool ProcessHung(Pid pid) const;
 
+    // ---- Locks shared between programs, and programs side by side
+    // (desktop_programs.cpp)
+    // A named lock held by one program at a time (the seam's shared locks):
+    // the holder may take it again, and each take is released once; the lock
+    // of a holder that ended (EndProcess) is taken over by the next taker.
+    // Handles are never 0.
+    std::uintptr_t OpenSharedLock(const std::string& name);
+    void CloseSharedLock(std::uintptr_t lock);
+    int OpenSharedLocks() const;  // handles not closed yet (tests check closing)
+    // For the running program (ProgramPid()), without waiting.
+    plat::LockTake TakeSharedLock(std::uintptr_t lock);
+    void ReleaseSharedLock(std::uintptr_t lock);
+    // The lock's holder (0: none), and a hold by any process, as another
+    // program holding it (for tests).
+    Pid SharedLockHolder(const std::string& name) const;
+    void HoldSharedLock(const std::string& name, Pid holder);
+
+    // Runs each body as a program of its own, one at a time, each on a
+    // thread of its own, and returns when all have ended. Body 0 is the
+    // program ProgramPid() names outside the run; each other body is a new
+    // process "program N". While a body runs, ProgramPid() is its process.
+    // A program runs a step at a time: its step ends just before each message
+    // it sends or posts to another process's window (ProgramStep) and at each
+    // look of a wait for a shared lock held by another (ProgramWaits). order[i] is the body
+    // that runs step i (0-based); once order is used up, or where it names a
+    // body that has ended, the bodies that have not ended take turns, a step
+    // each. A body must not end the test with a fatal assertion.
+    void RunPrograms(const std::vector<std::function<void()>>& bodies,
+                     const std::vector<int>& order);
+    // The processes of the bodies of the last RunPrograms.
+    std::vector<Pid> ProgramPids() const;
+    // Ends the running program's step (the seam calls it); nothing outside
+    // RunPrograms. ProgramWaits ends it for a program that waits for another
+    // (a shared lock held by another): the turn goes to the next body that
+    // has not ended, whatever order says, and the order is not used up.
+    void ProgramStep();
+    void ProgramWaits();
+    // Steps run in the last RunPrograms (a test's bound for its orders).
+    int ProgramSteps() const;
+
 private:
     // Logs a message and hands it to the window proc, then to the built-in
     // behaviour; 0 for a window that does not exist.
@@ -476,6 +545,8 @@ private:
     // its turn has come; notes a send that gave up on a hung receiver.
     void CountMessageTo(Pid owner);
     void NoteGiveUp(double seconds);
+    // Hands the turn of RunPrograms on (desktop_programs.cpp).
+    void HandTurnOn(bool waiting);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

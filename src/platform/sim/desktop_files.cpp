@@ -34,6 +34,21 @@ std::string Fold(const Ansi& text) {
 
 bool IsWildcard(char c) { return c == '*' || c == '?'; }
 
+// The older forms of the wildcards that a directory search also takes
+// (">" for "?", "<" for "*", the double quotation mark for "."), though no
+// name may hold them.
+bool IsOlderWildcard(char c) { return c == '>' || c == '<' || c == '"'; }
+
+// A search pattern with the older forms written as the plain ones.
+std::string PlainWildcards(std::string pattern) {
+    for (char& c : pattern) {
+        if (c == '>') c = '?';
+        else if (c == '<') c = '*';
+        else if (c == '"') c = '.';
+    }
+    return pattern;
+}
+
 // Characters no name may hold.
 bool BadNameCharacter(char c) {
     const auto b = static_cast<unsigned char>(c);
@@ -141,7 +156,7 @@ std::optional<FileSystem::Resolved> FileSystem::Resolve(const Ansi& given,
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         Ansi piece = pieces[i];
         const bool last = i + 1 == pieces.size();
-        if (last && piece.find_first_of("*?") == std::string::npos) {
+        if (last && piece.find_first_of("*?<>\"") == std::string::npos) {
             while (!piece.empty() && (piece.back() == '.' || piece.back() == ' ') &&
                    piece != "." && piece != "..") {
                 piece.pop_back();
@@ -153,6 +168,7 @@ std::optional<FileSystem::Resolved> FileSystem::Resolve(const Ansi& given,
             continue;
         }
         for (char c : piece) {
+            if (allowWildcards && last && IsOlderWildcard(c)) continue;
             if (BadNameCharacter(c)) return std::nullopt;
             if (IsWildcard(c) && !(allowWildcards && last)) return std::nullopt;
         }
@@ -306,7 +322,7 @@ std::vector<FileSystem::Entry> FileSystem::Search(const Ansi& pattern) const {
     if (!r || r->endsInSeparator || r->key.size() <= 2) return found;
     const std::size_t cut = r->key.rfind(kSeparator);
     const std::string parent = r->key.substr(0, cut);
-    const std::string wanted = r->key.substr(cut + 1);
+    const std::string wanted = PlainWildcards(r->key.substr(cut + 1));
     const Node* folder = FindNode(parent);
     if (folder == nullptr || !folder->folder) return found;
 

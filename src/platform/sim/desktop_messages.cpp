@@ -91,8 +91,25 @@ bool Desktop::Send(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     return true;
 }
 
+void Desktop::WaitForPlacement(Hwnd window) {
+    const Impl::Window* w = impl_->Find(window);
+    if (w == nullptr || w->owner == ProgramPid()) return;
+    const Impl::Process* p = impl_->FindProcess(w->owner);
+    if (p == nullptr || !p->alive || !p->hung) return;
+    impl_->now += kUnansweredPlacement;
+    ++impl_->blockedPlacements;
+}
+
+int Desktop::BlockedPlacements() const { return impl_->blockedPlacements; }
+
 bool Desktop::Post(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                    std::intptr_t lParam) {
+    if (plat::IsBroadcastHandle(window)) {
+        const std::vector<Hwnd> every = impl_->topLevel;
+        bool any = false;
+        for (Hwnd top : every) any = Post(top, message, wParam, lParam) || any;
+        return any;
+    }
     Impl::Window* w = impl_->Find(window);
     if (w == nullptr) return false;
     Impl::Process* p = impl_->FindProcess(w->owner);

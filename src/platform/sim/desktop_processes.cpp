@@ -43,7 +43,7 @@ std::uint64_t Desktop::Serial() const { return impl_->serial; }
 
 // ---- Processes and memory --------------------------------------------------
 
-Pid Desktop::ProgramPid() const { return kProgramPid; }
+Pid Desktop::ProgramPid() const { return impl_->runningProgram; }
 
 Pid Desktop::CreateProcess(const std::string& name) {
     Pid pid = impl_->nextPid;

@@ -153,17 +153,22 @@ Ansi ProfilePath(const FileSystem& files, const Ansi& file) {
 // ---- Profiles, sounds -------------------------------------------------------------
 
 std::optional<Ansi> Desktop::ProfileGet(const Ansi& file, const Ansi& section,
-                                        const Ansi& key) const {
+                                        const Ansi& key, int bufferChars) const {
     std::optional<Ansi> bytes = impl_->files.Contents(ProfilePath(impl_->files, file));
     if (!bytes) return std::nullopt;
     const Place place = Locate(SplitLines(*bytes), section, key);
     if (!place.keyFound) return std::nullopt;
-    Ansi value = place.value;
-    if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') &&
-        value.back() == value[0]) {
-        value = value.substr(1, value.size() - 2);
-    }
-    return value;
+    const Ansi& value = place.value;
+    const bool quoted = value.size() >= 2 && (value[0] == '"' || value[0] == '\'') &&
+                        value.back() == value[0];
+    if (bufferChars <= 0) return quoted ? value.substr(1, value.size() - 2) : value;
+    const auto room = static_cast<std::size_t>(bufferChars - 1);
+    if (!quoted) return value.substr(0, room);
+    const Ansi inside = value.substr(1);  // the closing mark still on
+    Ansi copied = inside.substr(0, room);
+    if (static_cast<std::size_t>(bufferChars) >= inside.size() && !copied.empty())
+        copied.pop_back();
+    return copied;
 }
 
 bool Desktop::ProfileSet(const Ansi& file, const Ansi& section, const Ansi& key,
@@ -171,7 +176,7 @@ bool Desktop::ProfileSet(const Ansi& file, const Ansi& section, const Ansi& key,
     const Ansi path = ProfilePath(impl_->files, file);
     std::vector<Ansi> lines = SplitLines(impl_->files.Contents(path).value_or(Ansi()));
     const Place place = Locate(lines, section, key);
-    const Ansi written = TrimLeft(value);
+    const Ansi written = value.size() > kProfileLongestValue ? Ansi() : TrimLeft(value);
     if (place.keyFound) {
         lines[place.keyLine] = place.keyName + "=" + written;
     } else if (place.sectionFound) {

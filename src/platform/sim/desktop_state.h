@@ -3,10 +3,13 @@
 // and the small helpers several of those files use.
 #pragma once
 
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,28 @@ inline bool SameClass(const std::string& a, const char* b) {
     }
     return true;
 }
+
+}  // namespace detail
+
+namespace detail {
+
+// A shared lock, and the state of programs run side by side
+// (desktop_programs.cpp).
+struct SharedLock {
+    std::string name;
+    Pid holder = 0;
+    int takes = 0;
+};
+struct ProgramsRun {
+    std::mutex mutex;
+    std::condition_variable turnChanged;
+    std::vector<Pid> pids;
+    std::vector<bool> ended;
+    std::vector<int> order;
+    std::size_t nextInOrder = 0;
+    int turn = -1;  // the body that runs now; -1 when all have ended
+    int steps = 0;
+};
 
 }  // namespace detail
 
@@ -141,6 +166,7 @@ struct Desktop::Impl {
     Hwnd nextHandle = detail::kFirstHandle;
     std::map<Hwnd, Window> windows;
     std::vector<Hwnd> topLevel;
+    int blockedPlacements = 0;  // see Desktop::WaitForPlacement
 
     // Processes.
     std::map<Pid, Process> processes;
@@ -218,6 +244,15 @@ struct Desktop::Impl {
         FaultRecord record;
     };
     FaultPlan faultPlan;
+
+    // Shared locks and the programs run side by side (desktop_programs.cpp).
+    std::vector<detail::SharedLock> sharedLocks;
+    std::map<std::uintptr_t, std::size_t> sharedLockHandles;  // handle -> lock
+    std::uintptr_t nextSharedLockHandle = 1;
+    Pid runningProgram = detail::kProgramPid;
+    std::unique_ptr<detail::ProgramsRun> programs;
+    std::vector<Pid> lastProgramPids;
+    int lastProgramSteps = 0;
 
     Window* Find(Hwnd h) {
         auto it = windows.find(h);

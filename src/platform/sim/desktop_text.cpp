@@ -35,6 +35,18 @@ constexpr std::array<char16_t, 128> k1251 = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F};
 
+// A few of the system's look-alikes for characters the code page lacks
+// (ASCII, so the same in both pages); -1 for none.
+int LookAlike(char16_t c) {
+    switch (c) {
+    case 0x221E: return '8';  // infinity
+    case 0x03A9: return 'O';  // Greek capital Omega
+    case 0x0100: return 'A';  // A with macron
+    case 0x0101: return 'a';  // a with macron
+    default: return -1;
+    }
+}
+
 bool IsListRead(std::uint32_t message) {
     return message == msg::LB_GETTEXT || message == msg::CB_GETLBTEXT;
 }
@@ -66,23 +78,32 @@ Text Desktop::SystemToWide(const Ansi& bytes) const {
     return wide;
 }
 
-Ansi Desktop::WideToSystem(const Text& wide) const {
-    if (impl_->codePage == 1252) return ToAnsi(wide);
+Ansi Desktop::WideToSystem(const Text& wide, bool lookAlikes) const {
     Ansi bytes;
     bytes.reserve(wide.size());
     for (char16_t c : wide) {
+        int byte = -1;
         if (c < 0x80) {
-            bytes.push_back(static_cast<char>(c));
-            continue;
+            byte = c;
+        } else if (impl_->codePage == 1252) {
+            if (AnsiCanHold(Text(1, c))) byte = static_cast<unsigned char>(ToAnsi(Text(1, c))[0]);
+        } else {
+            const auto at = std::find(k1251.begin(), k1251.end(), c);
+            if (at != k1251.end()) byte = 0x80 + static_cast<int>(at - k1251.begin());
         }
-        const auto at = std::find(k1251.begin(), k1251.end(), c);
-        bytes.push_back(at == k1251.end() ? '?' : static_cast<char>(0x80 + (at - k1251.begin())));
+        if (byte < 0 && lookAlikes) byte = LookAlike(c);
+        bytes.push_back(static_cast<char>(byte < 0 ? '?' : byte));
     }
     return bytes;
 }
 
 void Desktop::SetUnicode(Hwnd window, bool unicode) {
     if (Impl::Window* w = impl_->Find(window)) w->unicode = unicode;
+}
+
+bool Desktop::Unicode(Hwnd window) const {
+    const Impl::Window* w = impl_->Find(window);
+    return w != nullptr && w->unicode;
 }
 
 void Desktop::SetUtf16ListAnswers(bool on) { impl_->utf16ListAnswers = on; }

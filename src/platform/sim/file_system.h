@@ -73,7 +73,9 @@ public:
 
     // A directory search: the entries of the folder whose names the last
     // part of the pattern matches (* any run of characters, ? any one, *.*
-    // every name), in the folder's order (by name), with their bits. A
+    // every name; as the system's search, also their older forms "<" for *,
+    // ">" for ? and the double quotation mark for ".", which no name may
+    // hold), in the folder's order (by name), with their bits. A
     // pattern that ends in a separator, or has a wildcard before its last
     // part, matches nothing.
     struct Entry {

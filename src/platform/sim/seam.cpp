@@ -43,6 +43,9 @@ bool SendFromProgram(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     const sim::Pid owner = desk.Owner(window);
     if (owner == desk.ProgramPid())
         return desk.Send(window, message, wParam, lParam, result, timeoutSeconds);
+    // Another program beside this one may take its turn before the message.
+    desk.ProgramStep();
+    if (!desk.Exists(window)) return false;
     const std::uint64_t receiver = Receiver(desk, owner);
     const answers::SendPlan plan = answers::PlanSend(receiver, timeoutSeconds);
     if (!plan.send) return false;
@@ -112,6 +115,12 @@ TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     sim::Desktop& desk = Desk();
     if (!desk.Exists(window) || desk.Owner(window) == desk.ProgramPid())
         return desk.SendText(window, message, wParam, bufferUnits, wide, timeoutSeconds);
+    desk.ProgramStep();
+    if (!desk.Exists(window)) {
+        TextReply none;
+        none.wide = wide;
+        return none;
+    }
     const std::uint64_t receiver = Receiver(desk, desk.Owner(window));
     const answers::SendPlan plan = answers::PlanSend(receiver, timeoutSeconds);
     if (!plan.send) {
@@ -125,7 +134,10 @@ TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     return reply;
 }
 
-Ansi WideToSystemAnsi(const Text& wide) { return Desk().WideToSystem(wide); }
+bool IsUnicodeWindow(Hwnd window) { return Desk().Unicode(window); }
+
+// Without look-alikes, as the Win32 layer asks (WC_NO_BEST_FIT_CHARS).
+Ansi WideToSystemAnsi(const Text& wide) { return Desk().WideToSystem(wide, false); }
 
 Text SystemAnsiToWide(const Ansi& bytes) { return Desk().SystemToWide(bytes); }
 
@@ -139,14 +151,18 @@ bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds) {
 
 bool PostToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam) {
-    if (window == 0) return false;
-    return Desk().Post(window, message, wParam, lParam);
+    if (window == 0 || IsBroadcastHandle(window)) return false;
+    sim::Desktop& desk = Desk();
+    if (!desk.Exists(window)) return false;
+    if (desk.Owner(window) != desk.ProgramPid()) desk.ProgramStep();
+    return desk.Post(window, message, wParam, lParam);
 }
 
 bool PlaceWindow(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
                   int cy, unsigned flags) {
     sim::Desktop& desk = Desk();
     if (!desk.Exists(window)) return false;
+    if ((flags & msg::SWP_ASYNCWINDOWPOS) == 0) desk.WaitForPlacement(window);
     if ((flags & msg::SWP_NOZORDER) == 0) desk.PlaceInZOrder(window, insertAfter);
     if (desk.Minimized(window)) return true;  // the system keeps it parked
     sim::Desktop::Rect rect = desk.Position(window);
@@ -162,10 +178,11 @@ bool PlaceWindow(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
     return true;
 }
 
-// True when the window was visible before, as the window manager answers.
-bool ShowWindowAs(Hwnd window, int command) {
-    sim::Desktop& desk = Desk();
-    if (!desk.Exists(window)) return false;
+namespace {
+
+// The change of ShowWindow, made at once; true when the window was visible
+// before, as the window manager answers.
+bool ShowNow(sim::Desktop& desk, Hwnd window, int command) {
     const bool was = desk.Visible(window);
     desk.SetVisible(window, command != msg::SW_HIDE);
     if (command == msg::SW_MINIMIZE || command == msg::SW_SHOWMINIMIZED ||
@@ -176,6 +193,32 @@ bool ShowWindowAs(Hwnd window, int command) {
         desk.SetMinimized(window, false);
     }
     return was;
+}
+
+}  // namespace
+
+bool ShowWindowAs(Hwnd window, int command) {
+    sim::Desktop& desk = Desk();
+    if (!desk.Exists(window)) return false;
+    desk.WaitForPlacement(window);
+    return ShowNow(desk, window, command);
+}
+
+// The desktop makes the change at once (its other processes have no thread
+// of their own to leave it to); the caller does not wait for the owner.
+bool ShowWindowWithoutWaiting(Hwnd window, int command) {
+    sim::Desktop& desk = Desk();
+    if (!desk.Exists(window)) return false;
+    ShowNow(desk, window, command);
+    return true;
+}
+
+// The program runs on one thread.
+bool WindowOfAnotherOwnThread(Hwnd) { return false; }
+
+bool WindowOfThisThread(Hwnd window) {
+    const sim::Desktop& desk = Desk();
+    return desk.Exists(window) && desk.Owner(window) == desk.ProgramPid();
 }
 
 // Visible only when the window and all its ancestors are.
@@ -245,7 +288,7 @@ Text ReadIniString(const Text& section, const Text& key,
                              const Text& defaultValue, const Text& file,
                              int bufferChars) {
     std::optional<Ansi> value =
-        Desk().ProfileGet(ToAnsi(file), ToAnsi(section), ToAnsi(key));
+        Desk().ProfileGet(ToAnsi(file), ToAnsi(section), ToAnsi(key), bufferChars);
     // As the system does, a default value loses its trailing spaces.
     Ansi fallback = ToAnsi(defaultValue);
     while (!fallback.empty() && fallback.back() == ' ') fallback.pop_back();
@@ -290,5 +333,25 @@ int ShowMessageBox(Hwnd owner, const Text& text, const Text& caption,
                unsigned flags) {
     return Desk().RunMessageBox(owner, ToAnsi(text), ToAnsi(caption), flags);
 }
+
+// ---- Shared locks -----------------------------------------------------------
+
+LockHandle OpenSharedLock(const Text& name) { return Desk().OpenSharedLock(ToAnsi(name)); }
+
+void CloseSharedLock(LockHandle lock) { Desk().CloseSharedLock(lock); }
+
+// A lock held by another program: that program may take its turn, then the
+// clock moves on by a sleep, the program's own messages left waiting,
+// before the last look.
+LockTake TakeSharedLock(LockHandle lock, double maxSeconds) {
+    sim::Desktop& desk = Desk();
+    const LockTake first = desk.TakeSharedLock(lock);
+    if (first != LockTake::Busy || !(maxSeconds > 0)) return first;
+    desk.ProgramWaits();
+    desk.IdleOutsideProgram(std::min(desk.IdleStep(), maxSeconds));
+    return desk.TakeSharedLock(lock);
+}
+
+void ReleaseSharedLock(LockHandle lock) { Desk().ReleaseSharedLock(lock); }
 
 }  // namespace aol::plat

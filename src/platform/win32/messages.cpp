@@ -33,9 +33,11 @@ bool SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                      LRESULT* result, double timeoutSeconds, bool wide) {
     *result = 0;
     wide = wide || SendsWide(message);
-    // No thread owns a window that is not there (one question to the window
-    // manager instead of two: under Wine each is a round trip to its server).
-    const DWORD thread = window != nullptr ? ::GetWindowThreadProcessId(window, nullptr) : 0;
+    // The broadcast handle is no single window; no thread owns a window that
+    // is not there (one question to the window manager instead of two: under
+    // Wine each is a round trip to its server).
+    if (window == nullptr || IsBroadcastHandle(win32::FromHwnd(window))) return false;
+    const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
     if (thread == 0) return false;
     if (thread == ::GetCurrentThreadId()) {
         *result = wide ? ::SendMessageW(window, message, wParam, lParam)
@@ -112,14 +114,23 @@ TextReply SendForText(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
     return reply;
 }
 
+bool IsUnicodeWindow(Hwnd window) {
+    return win32::IsOneWindow(window) && ::IsWindowUnicode(ToHwnd(window)) != FALSE;
+}
+
 Ansi WideToSystemAnsi(const Text& wide) {
     if (wide.empty()) return Ansi();
     const auto* in = reinterpret_cast<const wchar_t*>(wide.data());
     const int units = static_cast<int>(wide.size());
-    const int size = ::WideCharToMultiByte(CP_ACP, 0, in, units, nullptr, 0, nullptr, nullptr);
+    // No best fit: a character the code page lacks is "?", as a text sent
+    // to the client has it, not a look-alike such as "8" for the infinity
+    // sign.
+    constexpr DWORD kFlags = WC_NO_BEST_FIT_CHARS;
+    const int size =
+        ::WideCharToMultiByte(CP_ACP, kFlags, in, units, nullptr, 0, nullptr, nullptr);
     if (size <= 0) return Ansi();
     Ansi bytes(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, in, units, &bytes[0], size, nullptr, nullptr);
+    ::WideCharToMultiByte(CP_ACP, kFlags, in, units, &bytes[0], size, nullptr, nullptr);
     return bytes;
 }
 
@@ -144,9 +155,10 @@ bool SendSetText(Hwnd window, const Text& text, double timeoutSeconds) {
 
 bool PostToWindow(Hwnd window, std::uint32_t message, std::uintptr_t wParam,
                  std::intptr_t lParam) {
-    // Windows delivers a message posted to window 0 to the calling thread;
-    // the seam posts nothing then.
-    if (window == 0) return false;
+    // Windows delivers a message posted to window 0 to the calling thread,
+    // and one posted to the broadcast handle to every top-level window; the
+    // seam posts only to one window that exists.
+    if (!win32::IsOneWindow(window)) return false;
     return ::PostMessageA(ToHwnd(window), message, static_cast<WPARAM>(wParam),
                           static_cast<LPARAM>(lParam)) != FALSE;
 }

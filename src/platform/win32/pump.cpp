@@ -5,19 +5,9 @@
 
 namespace aol::plat {
 
+using win32::QuitPending;
 using win32::ToHwnd;
 using win32::ToMilliseconds;
-
-namespace {
-
-// A quit request taken out of the queue and posted again stays pending in
-// the thread's queue state; looking for it does not remove it.
-bool QuitPending() {
-    MSG message;
-    return ::PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
-}
-
-}  // namespace
 
 namespace {
 

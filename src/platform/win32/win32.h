@@ -42,6 +42,13 @@ inline ProcessHandle FromHandle(HANDLE process) {
     return reinterpret_cast<ProcessHandle>(process);
 }
 
+// Whether the handle names one window that exists: not 0, not the broadcast
+// handle (which the window manager takes as every top-level window), and
+// one the window manager knows.
+inline bool IsOneWindow(Hwnd window) {
+    return window != 0 && !IsBroadcastHandle(window) && ::IsWindow(ToHwnd(window)) != FALSE;
+}
+
 // Seconds as whole milliseconds for the Windows calls: rounded up, so a wait
 // never ends early, and at least 1 for a positive time.
 inline DWORD ToMilliseconds(double seconds) {
@@ -49,6 +56,14 @@ inline DWORD ToMilliseconds(double seconds) {
     const double ms = std::ceil(seconds * 1000.0);
     if (ms >= 4294967294.0) return 4294967294u;  // just below INFINITE
     return static_cast<DWORD>(ms);
+}
+
+// A quit request taken out of the queue and posted again stays pending in
+// the thread's queue state; looking for it does not remove it. While one is
+// pending the queue always counts as having input.
+inline bool QuitPending() {
+    MSG message;
+    return ::PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
 }
 
 // Dialog keys for the program's windows that ask for them: a message for a

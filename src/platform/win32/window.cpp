@@ -58,14 +58,19 @@ Text ReadCaption(Hwnd window, int bufferChars) {
 
 bool PlaceWindow(Hwnd window, std::intptr_t insertAfter, int x, int y, int cx,
                   int cy, unsigned flags) {
-    if (window == 0) return false;
+    if (!win32::IsOneWindow(window)) return false;
     HWND after = reinterpret_cast<HWND>(insertAfter);
     return ::SetWindowPos(ToHwnd(window), after, x, y, cx, cy, flags) != FALSE;
 }
 
 bool ShowWindowAs(Hwnd window, int command) {
-    if (window == 0) return false;
+    if (!win32::IsOneWindow(window)) return false;
     return ::ShowWindow(ToHwnd(window), command) != FALSE;
+}
+
+bool ShowWindowWithoutWaiting(Hwnd window, int command) {
+    if (!win32::IsOneWindow(window)) return false;
+    return ::ShowWindowAsync(ToHwnd(window), command) != FALSE;
 }
 
 bool IsShown(Hwnd window) {
@@ -90,6 +95,18 @@ std::uint32_t WindowThreadProcess(Hwnd window, std::uint32_t* processId) {
     DWORD thread = ::GetWindowThreadProcessId(ToHwnd(window), &pid);
     if (processId != nullptr) *processId = thread != 0 ? pid : 0;
     return thread;
+}
+
+bool WindowOfAnotherOwnThread(Hwnd window) {
+    if (!win32::IsOneWindow(window)) return false;
+    DWORD process = 0;
+    const DWORD thread = ::GetWindowThreadProcessId(ToHwnd(window), &process);
+    return process == ::GetCurrentProcessId() && thread != ::GetCurrentThreadId();
+}
+
+bool WindowOfThisThread(Hwnd window) {
+    if (!win32::IsOneWindow(window)) return false;
+    return ::GetWindowThreadProcessId(ToHwnd(window), nullptr) == ::GetCurrentThreadId();
 }
 
 }  // namespace aol::plat

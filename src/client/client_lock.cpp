@@ -1,0 +1,96 @@
+#include "client/client_lock.h"
+
+#include <string>
+
+#include "client/wait.h"
+#include "client/window_model.h"
+#include "platform/send_limits.h"
+
+namespace aol {
+namespace {
+
+// This thread's hold: how many ClientLocks hold it now, and the shared lock
+// the outermost one took.
+struct Hold {
+    int depth = 0;
+    plat::LockHandle lock = 0;
+    bool tookOver = false;
+};
+thread_local Hold tlsHold;
+
+// A lock name of the session's own namespace on Windows, where every
+// program of the member's desktop opens it.
+const char kLockPrefix[] = "Local\\aolib client ";
+
+}  // namespace
+
+Text ClientLockName(std::uint32_t clientProcessId) {
+    const std::string name = kLockPrefix + std::to_string(clientProcessId);
+    return Text(name.begin(), name.end());
+}
+
+ClientLock::ClientLock(double maxWaitSeconds) { Take(ClientProcessId(), maxWaitSeconds); }
+
+ClientLock::ClientLock(Hwnd window, double maxWaitSeconds) {
+    const std::uint32_t clientPid = ClientProcessId();
+    std::uint32_t owner = 0;
+    plat::WindowThreadProcess(window, &owner);
+    if (clientPid != 0 && owner != clientPid) {
+        held_ = true;  // not the client's window: nothing to share
+        return;
+    }
+    Take(clientPid, maxWaitSeconds);
+}
+
+void ClientLock::Take(std::uint32_t clientPid, double maxWaitSeconds) {
+    if (tlsHold.depth > 0) {
+        ++tlsHold.depth;
+        held_ = true;
+        counted_ = true;
+        return;
+    }
+    if (clientPid == 0) {
+        // No client: nothing to share, and nothing to give back.
+        held_ = true;
+        return;
+    }
+    const plat::LockHandle lock = plat::OpenSharedLock(ClientLockName(clientPid));
+    if (lock == 0) return;
+    const double began = plat::MonotonicSeconds();
+    const double budget = plat::TimeBudgetLeft();
+    double limit = ClientWaitLimit() < budget ? ClientWaitLimit() : budget;
+    if (maxWaitSeconds < limit) limit = maxWaitSeconds;
+    plat::LockTake take = plat::TakeSharedLock(lock, 0);
+    while (take == plat::LockTake::Busy) {
+        const double left = limit - (plat::MonotonicSeconds() - began);
+        if (!(left > 0)) break;
+        // The program's handlers run here; one that takes the lock for a
+        // routine of its own gives it back before it returns.
+        LetMessagesRun();
+        take = plat::TakeSharedLock(lock, left < kIdleSleep * 10 ? left : kIdleSleep * 10);
+    }
+    if (take == plat::LockTake::Busy) {
+        plat::CloseSharedLock(lock);
+        return;
+    }
+    held_ = true;
+    counted_ = true;
+    outermost_ = true;
+    tlsHold.depth = 1;
+    tlsHold.lock = lock;
+    tlsHold.tookOver = take == plat::LockTake::TakenOver;
+}
+
+bool ClientLock::TookOver() const { return held_ && tlsHold.depth > 0 && tlsHold.tookOver; }
+
+ClientLock::~ClientLock() {
+    // Only a lock that counted itself into the thread's hold gives back.
+    if (!counted_ || tlsHold.depth == 0) return;
+    if (--tlsHold.depth > 0 || !outermost_) return;
+    plat::ReleaseSharedLock(tlsHold.lock);
+    plat::CloseSharedLock(tlsHold.lock);
+    tlsHold.lock = 0;
+    tlsHold.tookOver = false;
+}
+
+}  // namespace aol
