@@ -658,4 +658,8 @@ void AOLIB_CALL SlideRight(HWND window) {
     CallNothing("SlideRight", {WindowIn(H(window))});
 }
 
+int AOLIB_CALL GetLastTextResult(char* out, int outSize) {
+    return CopyLastText(out, outSize);
+}
+
 }  // extern "C"

@@ -123,14 +123,47 @@ int CopyOut(const Ansi& text, char* out, int outSize) {
     return static_cast<int>(text.size());
 }
 
-int CallText(const char* name, std::vector<Value> values, char* out, int outSize) {
-    Result result;
-    switch (Run(name, std::move(values), Result::Type::Text, &result)) {
-        case Outcome::Ran: return CopyOut(ToAnsi(result.text), out, outSize);
-        case Outcome::Invalid: CopyOut(Ansi(), out, outSize); return -1;
-        case Outcome::Failed: break;
-    }
-    return CopyOut(Ansi(), out, outSize);
+namespace {
+
+// The calling thread's last text result, whole. Held through a pointer (a
+// thread-local object with a destructor would make the DLL import what
+// Windows XP lacks); the DLL frees it when the thread ends.
+thread_local Ansi* lastText = nullptr;
+
+Ansi& LastText() {
+    if (!lastText) lastText = new Ansi;
+    return *lastText;
 }
 
+}  // namespace
+
+void FreeLastText() {
+    delete lastText;
+    lastText = nullptr;
+}
+
+int CallText(const char* name, std::vector<Value> values, char* out, int outSize) {
+    Result result;
+    Ansi& last = LastText();
+    last.clear();
+    switch (Run(name, std::move(values), Result::Type::Text, &result)) {
+        case Outcome::Ran: last = ToAnsi(result.text); return CopyOut(last, out, outSize);
+        case Outcome::Invalid: CopyOut(last, out, outSize); return -1;
+        case Outcome::Failed: break;
+    }
+    return CopyOut(last, out, outSize);
+}
+
+int CopyLastText(char* out, int outSize) { return CopyOut(LastText(), out, outSize); }
+
 }  // namespace aol::dll
+
+#ifdef _WIN32
+#include <windows.h>
+
+// A thread that ends, or the DLL unloaded: its last text result goes.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+    if (reason == DLL_THREAD_DETACH || reason == DLL_PROCESS_DETACH) aol::dll::FreeLastText();
+    return TRUE;
+}
+#endif

@@ -41,7 +41,15 @@ double CallSeconds(const char* name, std::vector<driver::Value> values);
 // zero, never past outSize (nothing written for a null buffer or a size
 // below 1); returns the full length in bytes, so that a caller whose buffer
 // was too small can call again with one of that length plus one.
+// The whole text is kept for the calling thread until its next text routine
+// (CopyLastText), so that a caller whose buffer was too small gets it without
+// running the routine again.
 int CallText(const char* name, std::vector<driver::Value> values, char* out, int outSize);
+// The calling thread's last text result, written as CallText writes it (the
+// empty text before its first).
+int CopyLastText(char* out, int outSize);
+// Frees the calling thread's last text result (when the thread ends).
+void FreeLastText();
 
 // Writes text as CallText does; for the tests.
 int CopyOut(const Ansi& text, char* out, int outSize);

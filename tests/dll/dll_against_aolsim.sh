@@ -37,6 +37,11 @@ if ! grep -qx 'im-sent 426f62 686920e9' client.log; then
     echo "FAIL SendIM's bytes: $(grep '^im-' client.log)"
     failures=$((failures + 1))
 fi
+lookups=$(grep -c '^profile-lookup 426f62$' client.log)
+if [ "$lookups" -ne 1 ]; then
+    echo "FAIL ProfileCheck looked Bob up $lookups times, not once"
+    failures=$((failures + 1))
+fi
 
 # dll_test.exe closed the client's frame at its end.
 for _ in $(seq 1 100); do

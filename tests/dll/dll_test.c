@@ -195,6 +195,24 @@ static void text(void) {
     check(replaceText(NULL, "b", "", buffer, sizeof buffer) == 0 && buffer[0] == '\0',
           "a NULL text is the empty text");
 
+    /* The whole of a result the buffer cut, from the library without running
+     * the routine again: the last text result of this thread. */
+    {
+        TextOfNothing lastText = (TextOfNothing)routine("GetLastTextResult");
+        TextOfNothing getScreenName = (TextOfNothing)routine("GetScreenName");
+        if (lastText && getScreenName) {
+            check(replaceText("a-b-c", "-", "+ ", buffer, 4) == 7 &&
+                      lastText(buffer, sizeof buffer) == 7 && strcmp(buffer, "a+ b+ c") == 0,
+                  "GetLastTextResult gives the whole of ReplaceText's cut result");
+            check(getScreenName(buffer, 3) == 8 && lastText(NULL, 0) == 8 &&
+                      lastText(buffer, sizeof buffer) == 8 && strcmp(buffer, "JoeSmith") == 0,
+                  "GetLastTextResult gives the whole screen name after a buffer of 3");
+            check(replaceText("", "-", "+", buffer, sizeof buffer) == 0 &&
+                      lastText(buffer, sizeof buffer) == 0 && buffer[0] == '\0',
+                  "after an empty result GetLastTextResult gives the empty text");
+        }
+    }
+
     /* Windows-1252 through: e acute and the soft hyphen. */
     check(getLine("one\r\xe9t\xe9\xad", 2, buffer, sizeof buffer) == 4 &&
               strcmp(buffer, "\xe9t\xe9\xad") == 0,
@@ -221,6 +239,31 @@ static void local(void) {
     DeleteFileA(".\\dll_test.ini");
 }
 
+/* A routine acting on the client whose result the buffer cuts: the whole
+ * text from GetLastTextResult, and the lookup made once (the log shows one
+ * profile-lookup for Bob; dll_against_aolsim.sh counts them). */
+static void profile(void) {
+    typedef int(__stdcall * TextOfText)(const char*, char*, int);
+    TextOfText profileCheck = (TextOfText)routine("ProfileCheck");
+    TextOfNothing lastText = (TextOfNothing)routine("GetLastTextResult");
+    char cut[16];
+    char whole[256];
+    int length;
+    if (!profileCheck || !lastText) return;
+    SetForegroundWindow(form);
+    SetActiveWindow(form);
+    expectBox("Profile");
+    length = profileCheck("Bob", cut, sizeof cut);
+    KillTimer(form, 1);
+    check(boxSeen, "ProfileCheck showed the Profile box");
+    check(length > (int)sizeof cut && length < (int)sizeof whole,
+          "ProfileCheck's result is longer than its buffer");
+    check(lastText(whole, sizeof whole) == length && (int)strlen(whole) == length &&
+              strncmp(whole, cut, sizeof cut - 1) == 0 &&
+              strstr(whole, "Hobbies: chess, chat") != NULL,
+          "GetLastTextResult gives Bob's whole profile without a second lookup");
+}
+
 int main(void) {
     dll = LoadLibraryA("aolib.dll");
     if (!dll) {
@@ -234,6 +277,7 @@ int main(void) {
     chat();
     im();
     mail();
+    profile();
     text();
     local();
 

@@ -86,6 +86,75 @@ class ChatRoom(SimulatedClient):
         self.assertEqual(self.items(others), ["Bob", "Ann", "ZoeQ"])
 
 
+class WrongTypes(SimulatedClient):
+    """An argument of another type raises TypeError, and nothing reaches the client."""
+
+    def test_each_raises_before_the_routine_runs(self):
+        names = self.program_list()
+        cases = [
+            ("ChatSend", (["a", "b"],)),
+            ("ChatSend", (3.5,)),
+            ("ChatSend", (7,)),
+            ("SendIM", ("Bob", ["hi"])),
+            ("AddRoomToList", (names, "false")),
+            ("AddRoomToList", (names, 1)),
+            ("AddRoomToList", (str(names), True)),
+            ("AddRoomToList", (float(names), True)),
+            ("GetLine", ("a\rb\rc", 2.9)),
+            ("GetLine", ("a\rb\rc", "3")),
+            ("GetLine", ("a\rb\rc", True)),
+            ("GetCaption", (True,)),
+            ("FindChild", ("12", "RICHCNTL")),
+            ("SetClientWaitLimit", ("2",)),
+            ("SetClientWaitLimit", (False,)),
+            ("ToolbarMenuPick", (3, "38")),
+            ("ToolbarMenuPick", (3, 38.0)),
+            ("ToolbarMenuPick", (3.0, 38)),
+        ]
+        for name, args in cases:
+            with self.subTest(routine=name, args=args):
+                with self.assertRaises(TypeError) as raised:
+                    getattr(aolib, name)(*args)
+                self.assertIn(name + "() argument", str(raised.exception))
+        self.assertEqual(self.transcript(), [])
+        self.assertEqual(self.items(names), [])
+        self.assertEqual(aolib.ClientWaitLimit(), 30.0)
+
+    def test_a_number_beyond_32_bits_or_a_negative_handle_raises_value_error(self):
+        for function, args in ((aolib.GetLine, ("a", 2 ** 31)), (aolib.GetCharacter, ("abc", 2 ** 32 + 1)),
+                               (aolib.ToolbarMenuPick, (3, 2 ** 40)),
+                               (aolib.GetCaption, (-1,))):
+            with self.subTest(function=function.__name__, args=args):
+                with self.assertRaises(ValueError):
+                    function(*args)
+        self.assertEqual(self.transcript(), [])
+
+    def test_the_types_of_the_guide_pass(self):
+        room = aolib.FindChatRoom()
+        self.assertEqual(aolib.GetCaption(room), "Town Square")
+        self.assertEqual(aolib.FindChild(None, "RICHCNTL"), 0)
+        self.assertEqual(aolib.GetLine(b"a\rb", 2), "b")
+        self.assertEqual(aolib.CountLines(None), 0)
+        self.addCleanup(aolib.SetClientWaitLimit, 30)
+        self.assertIs(aolib.SetClientWaitLimit(2), True)
+        self.assertEqual(aolib.ClientWaitLimit(), 2.0)
+        self.assertIs(aolib.ToolbarMenuPick(3, 38, 39), True)
+
+
+class LongResults(SimulatedClient):
+    def test_a_lookup_whose_result_is_longer_than_the_buffer_is_made_once(self):
+        # The module's buffer made smaller than Bob's profile: the profile
+        # comes back whole, from one lookup and one box.
+        self.addCleanup(setattr, aolib, "TEXT_BUFFER", aolib.TEXT_BUFFER)
+        aolib.TEXT_BUFFER = 16
+        profile = aolib.ProfileCheck("Bob")
+        self.assertGreater(len(profile), aolib.TEXT_BUFFER)
+        self.assertTrue(profile.startswith("Member Name: Bob Jones\r\n"), profile)
+        self.assertTrue(profile.endswith("Hobbies: chess, chat"), profile)
+        self.assertEqual([e for e in self.transcript() if e.startswith("profile")],
+                         ["profile-window", "profile-lookup: Bob", "profile: Bob"])
+
+
 class InstantMessages(SimulatedClient):
     fixture = "im"
 
@@ -138,6 +207,34 @@ class Texts(unittest.TestCase):
     def test_a_text_longer_than_the_buffer_comes_back_whole(self):
         text = "ab" * aolib.TEXT_BUFFER
         self.assertEqual(aolib.ReverseText(text), "ba" * aolib.TEXT_BUFFER)
+
+    def test_a_routine_runs_once_whatever_its_results_length(self):
+        # Each call of the DLL's function is counted: a result longer than the
+        # buffer comes back whole without the routine running a second time
+        # (for a routine acting on the client, a second lookup or message box).
+        long = aolib.TEXT_BUFFER + 5
+        cases = [
+            ("ReverseText", ("x" * (long - 1) + "y",), "y" + "x" * (long - 1)),
+            ("ReplaceText", ("a.b" * long, ".", "--"), "a--b" * long),
+            ("GetLine", ("one\r" + "\u2022" * long, 2), "\u2022" * long),
+            ("ReverseText", ("x" * (aolib.TEXT_BUFFER - 1),), "x" * (aolib.TEXT_BUFFER - 1)),
+            ("ReverseText", ("",), ""),
+        ]
+        for name, args, expected in cases:
+            with self.subTest(routine=name, length=len(expected)):
+                calls = []
+                real = getattr(aolib, "_dll_" + name)
+
+                def counted(*given, real=real):
+                    calls.append(given)
+                    return real(*given)
+
+                setattr(aolib, "_dll_" + name, counted)
+                try:
+                    self.assertEqual(getattr(aolib, name)(*args), expected)
+                finally:
+                    setattr(aolib, "_dll_" + name, real)
+                self.assertEqual(len(calls), 1)
 
 
 class LibraryChoice(unittest.TestCase):
@@ -209,6 +306,8 @@ class EveryRoutine(unittest.TestCase):
     }
     RESTYPES = {"-": None, "T": ctypes.c_int, "N": ctypes.c_int, "F": ctypes.c_int,
                 "S": ctypes.c_double, "W": ctypes.c_void_p}
+    # The types each docstring names, by kind letter.
+    TYPES = {"T": "str", "N": "int", "F": "bool", "S": "float", "W": "int", "K": "int", "-": "None"}
 
     def routines(self):
         for line in host_text(host.aolsim_Routines).decode("ascii").splitlines():
@@ -233,6 +332,10 @@ class EveryRoutine(unittest.TestCase):
                     argtypes += [ctypes.c_char_p, ctypes.c_int]
                 self.assertEqual(list(declared.argtypes), argtypes)
                 self.assertEqual(declared.restype, self.RESTYPES[result])
+                typed = ", ".join(("*" if kind == "K" else "") + n + ": " + self.TYPES[kind]
+                                  for kind, n in zip(kinds, names))
+                self.assertIn("%s(%s) -> %s" % (name, typed, self.TYPES[result]),
+                              inspect.getdoc(function))
         self.assertEqual(sorted(aolib.__all__), sorted(seen))
         self.assertIn("SetClientWaitLimit", seen)
 

@@ -107,6 +107,18 @@ std::vector<std::string> BasicProblems(const std::string& module) {
         }
         declared.erase(it);
     }
+    // The library's own function beside the routines.
+    auto own = declared.find("GetLastTextResult");
+    if (own == declared.end()) {
+        problems.push_back("GetLastTextResult: not declared");
+    } else {
+        if (!own->second.function || own->second.returns != "Long" ||
+            own->second.parameters !=
+                std::vector<std::string>{"ByVal out As String", "ByVal outSize As Long"}) {
+            problems.push_back("GetLastTextResult: not a Long function of out and outSize");
+        }
+        declared.erase(own);
+    }
     for (const auto& extra : declared) problems.push_back(extra.first + ": no routine of the tables");
     return problems;
 }
