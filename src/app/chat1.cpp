@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "chat/chat_room.h"
+#include "chat/room_names.h"
 #include "client/client_lock.h"
+#include "client/keyword.h"
 #include "client/primitives.h"
 #include "client/settings.h"
 #include "client/window_model.h"
@@ -65,21 +67,6 @@ constexpr int kWholeTries = 4;
 constexpr int kMostCandidates = 16;
 // Characters of the view's beginning looked for in the earlier text.
 constexpr std::size_t kKeyChars = 32;
-
-// The signature of a text read whole.
-template <class S>
-void SignatureOf(const Ansi& raw, S* signature) {
-    signature->length = static_cast<std::intptr_t>(raw.size());
-    signature->head = raw.substr(0, static_cast<std::size_t>(chat1::kSignatureChars));
-}
-
-// A screen name as the client compares them: case and spaces do not count.
-Text NameKey(const Text& name) {
-    Text key;
-    for (char16_t c : LowerCase(name))
-        if (c != u' ') key.push_back(c);
-    return key;
-}
 
 // Marks a scope as a tick of the scanner (nothing of it runs again inside).
 struct InTick {
@@ -471,9 +458,9 @@ Chat1::Step Chat1::StepReadingOnce(bool probe) {
             return Step::Unanswered;
         r.signature.length = length;
         const auto known = seen_.find(r.view);
-        const bool fresh = known == seen_.end() ||
+        const bool rereadDue = known == seen_.end() ||
                            plat::MonotonicSeconds() - known->second.readAt >= chat1::kRereadEvery;
-        if (!fresh && known->second.signature.length == length) {
+        if (!rereadDue && known->second.signature.length == length) {
             if (length == 0) break;  // empty as before
             r.stage = Stage::Head;   // the same length: compare the beginning
             return Step::More;
@@ -544,7 +531,8 @@ void Chat1::TakeIn(const Ansi& raw) {
     }
     Seen& seen = known->second;
     seen.raw = raw;
-    SignatureOf(raw, &seen.signature);
+    seen.signature.length = static_cast<std::intptr_t>(raw.size());
+    seen.signature.head = raw.substr(0, static_cast<std::size_t>(chat1::kSignatureChars));
     seen.readAt = now;
     for (std::size_t i = 0; i < fresh.size(); ++i) {
         Line line;
@@ -557,16 +545,28 @@ void Chat1::TakeIn(const Ansi& raw) {
 }
 
 bool Chat1::WholeFirstLine(Hwnd room, const Text& speaker) {
+    // The room list gives its names only from the client's memory
+    // (room_names.h); the reading waits for the client no longer than a
+    // tick may (a client too slow for that leaves the line unraised).
+    if (IsBlankName(speaker)) return false;
     const Hwnd list = FindRoomList(room);
+    std::uint32_t pid = 0;
+    if (list == 0 || plat::WindowThreadProcess(list, &pid) == 0 || pid == 0) return false;
+    const ProcessHandle process = plat::OpenClientProcess(msg::PROCESS_VM_READ, false, pid);
+    if (process == 0) return false;
+    struct Close {
+        ProcessHandle process;
+        ~Close() { plat::CloseProcess(process); }
+    } close{process};
+    const plat::TimeBudget budget(chat1::kLookBudget + SendWait());
     std::intptr_t count = 0;
-    if (list == 0 || !plat::SendToWindow(list, msg::LB_GETCOUNT, 0, 0, &count, SendWait()))
-        return false;
-    const Text key = NameKey(speaker);
+    if (!plat::SendToWindow(list, msg::LB_GETCOUNT, 0, 0, &count, SendWait())) return false;
+    // Screen names compare as room names do: spaces and case aside.
+    const Text key = RoomKey(speaker);
     bool present = false;
     for (std::intptr_t i = 0; i < count; ++i) {
-        Text name;
-        if (!plat::ListGetText(list, static_cast<int>(i), &name, SendWait())) return false;
-        const Text other = NameKey(name);
+        const Text other = RoomKey(ReadEntryName(process, list, static_cast<std::int32_t>(i)));
+        if (other.empty()) continue;  // not read
         if (other == key) present = true;
         // A longer name that ends with it: the line may be the tail of one
         // of that member's.

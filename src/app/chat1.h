@@ -58,7 +58,10 @@
 //         as a line, nor "Bob" while JimBob is there); so a whole first
 //         line of a member who has left, or of Bob beside JimBob, is not
 //         raised, and the tail of a line of a member who has left may be
-//         taken for the line of another whose name it ends with.
+//         taken for the line of another whose name it ends with. The room
+//         list's names are read from the client's memory within a tick's
+//         bound: with a client too slow for that, the first line is not
+//         raised either.
 //     At one look every kScanInterval, more than one line between two looks
 //     is rare, and a view holds far more than that.
 //   - A view whose length and first kSignatureChars characters are as at the
@@ -73,7 +76,7 @@
 //   - The baseline. The only lines ever taken for old are those a view held
 //     when the client answered the first whole read of it after
 //     StartScanning; that read is the look's first message (with a buffer of
-//     kBaselineChars; a longer view is measured first). When the start finds
+//     kBaselineChars; a view that fills it is read again with more room). When the start finds
 //     the client not answering, the looks do not back off until the
 //     baseline is held: every tick probes the client with one message that
 //     waits at most plat::answers::kProbeWait (and the seam's retry, once
@@ -271,8 +274,8 @@ private:
     void NoteAnswerTime(double askedAt);
     void TakeIn(const Ansi& raw);
     // Whether a line of the speaker that may begin inside a longer line is
-    // a whole line: the speaker is in the room's list now and no other
-    // member there has a name that ends with the speaker's.
+    // a whole line: the speaker (not blank) is in the room's list now and no
+    // other member there has a name that ends with the speaker's.
     bool WholeFirstLine(Hwnd room, const Text& speaker);
     Hwnd FindView(Hwnd* room);
     void ForgetViewsGone();

@@ -213,6 +213,7 @@ TEST_F(Chat1Loaded, AClientSlowerThanTheWaitCountsAsNotAnswering) {
 // of answering slower than a message's wait): once back at 400 ms it is
 // read again, though that is slower than the seam's short retry.
 TEST_F(Chat1Loaded, ASlowClientThatLeftOneMessageUnansweredIsReadAgain) {
+    Say("Bob", "said before the start");
     client().SetMessageDelay(0.4);
     chat_.StartScanning();
     desk().Advance(2);
