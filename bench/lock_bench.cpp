@@ -6,7 +6,8 @@
 // - ChatSend as it is (taking the lock) beside ChatSend inside a hold of
 //   the caller's (the lock's cost taken out): the routine's time with the
 //   lock held by no one else against its time alone.
-// - Windows build: how long a second program waits. One thread holds the
+// - Windows build: how long a second holder waits (a second thread, which
+//   waits as a second program would: the lock is held per thread). One thread holds the
 //   lock for 50 ms while another asks for it: the second's wait beyond
 //   those 50 ms is the hand-over; and two threads each saying a line in the
 //   room at once through ChatSend, the second after the first.
@@ -129,7 +130,7 @@ void WaitFigures() {
         waits.push_back((gotAt - asked) * 1e3);
         handovers.push_back((gotAt - h.releasedAt) * 1e6);
     }
-    std::printf("%-52s %10.2f ms\n", "second program's wait, first holding 50 ms:", Median(waits));
+    std::printf("%-52s %10.2f ms\n", "second thread's wait, first holding 50 ms:", Median(waits));
     Print("  from the first's release to the second's hold:", Median(handovers));
 
     std::vector<double> seconds;

@@ -345,6 +345,7 @@ void Chat1::Raise() {
 
 Chat1::Outcome Chat1::Tick() {
     const double began = plat::MonotonicSeconds();
+    tickBegan_ = began;
     // A client slower than the seam's short retry, once silent, is still
     // read by the next look: the looks bound their own sends and back off.
     // While no baseline is held (no back-off, a probe every tick) such a
@@ -558,7 +559,8 @@ bool Chat1::WholeFirstLine(Hwnd room, const Text& speaker) {
         ProcessHandle process;
         ~Close() { plat::CloseProcess(process); }
     } close{process};
-    const plat::TimeBudget budget(chat1::kLookBudget + SendWait());
+    const double left = chat1::kLookBudget + SendWait() - (plat::MonotonicSeconds() - tickBegan_);
+    const plat::TimeBudget budget(left > 0 ? left : 0.0);
     std::intptr_t count = 0;
     if (!plat::SendToWindow(list, msg::LB_GETCOUNT, 0, 0, &count, SendWait())) return false;
     // Screen names compare as room names do: spaces and case aside.

@@ -59,9 +59,9 @@
 //         line of a member who has left, or of Bob beside JimBob, is not
 //         raised, and the tail of a line of a member who has left may be
 //         taken for the line of another whose name it ends with. The room
-//         list's names are read from the client's memory within a tick's
-//         bound: with a client too slow for that, the first line is not
-//         raised either.
+//         list's names are read from the client's memory in what is left of
+//         the tick's bound (kLookBudget + kSendWait from its start): with a
+//         client too slow for that, the first line is not raised either.
 //     At one look every kScanInterval, more than one line between two looks
 //     is rare, and a view holds far more than that.
 //   - A view whose length and first kSignatureChars characters are as at the
@@ -300,6 +300,7 @@ private:
     bool lookDone_ = false;       // this tick read the front view
     bool inTick_ = false;
     double lookBegan_ = -1;       // when the look being raised began
+    double tickBegan_ = 0;        // when the tick in progress (or the last) began
     long fullReads_ = 0;
     long looksMade_ = 0;
     int looksSinceLookup_ = 0;
