@@ -10,7 +10,7 @@ namespace aol {
 namespace {
 
 // This thread's hold: how many ClientLocks hold it now, and the shared lock
-// the outermost one took.
+// the first one took.
 struct Hold {
     int depth = 0;
     plat::LockHandle lock = 0;
@@ -32,6 +32,10 @@ Text ClientLockName(std::uint32_t clientProcessId) {
 ClientLock::ClientLock(double maxWaitSeconds) { Take(ClientProcessId(), maxWaitSeconds); }
 
 ClientLock::ClientLock(Hwnd window, double maxWaitSeconds) {
+    if (tlsHold.depth > 0) {
+        Take(0, maxWaitSeconds);  // joins the thread's hold
+        return;
+    }
     const std::uint32_t clientPid = ClientProcessId();
     std::uint32_t owner = 0;
     plat::WindowThreadProcess(window, &owner);
@@ -67,8 +71,17 @@ void ClientLock::Take(std::uint32_t clientPid, double maxWaitSeconds) {
         // (the simulated one, far from its zero) would never end the wait.
         if (!(left > 1e-6)) break;
         // The program's handlers run here; one that takes the lock for a
-        // routine of its own gives it back before it returns.
+        // routine of its own gives it back before it returns, or keeps it
+        // (the AFK window's sender, from a line's text to its Enter): then
+        // this take joins that hold instead of taking the lock again.
         LetMessagesRun();
+        if (tlsHold.depth > 0) {
+            plat::CloseSharedLock(lock);
+            ++tlsHold.depth;
+            held_ = true;
+            counted_ = true;
+            return;
+        }
         take = plat::TakeSharedLock(lock, left < kIdleSleep * 10 ? left : kIdleSleep * 10);
     }
     if (take == plat::LockTake::Busy) {
@@ -77,7 +90,6 @@ void ClientLock::Take(std::uint32_t clientPid, double maxWaitSeconds) {
     }
     held_ = true;
     counted_ = true;
-    outermost_ = true;
     tlsHold.depth = 1;
     tlsHold.lock = lock;
     tlsHold.tookOver = take == plat::LockTake::TakenOver;
@@ -85,10 +97,18 @@ void ClientLock::Take(std::uint32_t clientPid, double maxWaitSeconds) {
 
 bool ClientLock::TookOver() const { return held_ && tlsHold.depth > 0 && tlsHold.tookOver; }
 
+bool ClientLock::ClaimTakeOver() {
+    const bool took = TookOver();
+    if (took) tlsHold.tookOver = false;
+    return took;
+}
+
 ClientLock::~ClientLock() {
-    // Only a lock that counted itself into the thread's hold gives back.
+    // Only a lock that counted itself into the thread's hold gives back;
+    // the last to end gives the shared lock back, whichever took it (a hold
+    // kept from one tick to the next may end after a routine's nested in it).
     if (!counted_ || tlsHold.depth == 0) return;
-    if (--tlsHold.depth > 0 || !outermost_) return;
+    if (--tlsHold.depth > 0) return;
     plat::ReleaseSharedLock(tlsHold.lock);
     plat::CloseSharedLock(tlsHold.lock);
     tlsHold.lock = 0;

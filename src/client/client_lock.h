@@ -15,8 +15,8 @@
 //   when the time budget in force runs out), or after the wait given.
 // - Nesting: a routine called from a routine that holds the lock, and a
 //   handler of the program that runs during a held routine's wait, hold it
-//   at once (per thread); only the outermost hold takes and gives back the
-//   shared lock.
+//   at once (per thread); the first hold takes the shared lock and the last
+//   to end gives it back, in whatever order they end.
 // - A holder that ended while holding it (a program that crashed or was
 //   killed mid-routine) does not block the client: the next taker takes it
 //   over (TookOver()).
@@ -52,13 +52,16 @@ public:
     // lock left by a holder that had ended: what that holder left open on
     // the client (a menu) is nobody's now.
     bool TookOver() const;
+    // TookOver(), and from now on false for every lock of this hold: what
+    // the ended holder left is dealt with once, by the first that asks, not
+    // again by later routines of the hold (what is open then is not its).
+    bool ClaimTakeOver();
 
 private:
     void Take(std::uint32_t clientPid, double maxWaitSeconds);
 
     bool held_ = false;
     bool counted_ = false;    // counted into the thread's hold
-    bool outermost_ = false;  // took the shared lock itself
 };
 
 // The name of the lock for the client of this process id.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/answered.h"
 #include "client/keyword.h"
 #include "client/window_model.h"
 #include "platform/platform.h"
@@ -122,6 +123,10 @@ std::vector<Hwnd> ClientPopupMenus() {
 // ---- What an answer shows
 
 bool SameScreenName(const Text& a, const Text& b) { return RoomKey(a) == RoomKey(b); }
+
+bool ReadBoxAnswer(Hwnd box, double seconds, Text* answer) {
+    return ReadTextWithin(FindNthChild(box, cls::kBoxText, 2), seconds, answer) && !answer->empty();
+}
 
 Text AnswerSubject(const Text& answer) {
     std::size_t end = Text::npos;

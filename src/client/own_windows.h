@@ -90,6 +90,10 @@ private:
 // Two screen names are one member's when they are equal with the spaces
 // left out and letter case aside, as the service compares them.
 bool SameScreenName(const Text& a, const Text& b);
+// The text of an "America Online" box's answer (its second "Static"), read
+// within seconds: false while it cannot be read or reads empty (the box is
+// not known to be anyone's answer yet).
+bool ReadBoxAnswer(Hwnd box, double seconds, Text* answer);
 // The member a client's answer about a member speaks of: the text before its
 // first " is ", " cannot " or " does not " ("Ann is online and able to
 // receive ...", "Bo Jones is not currently signed on.", "Zed does not have a

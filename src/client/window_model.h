@@ -27,6 +27,8 @@ constexpr const char* kCombobox = "_AOL_Combobox";
 constexpr const char* kEdit = "Edit";
 constexpr const char* kDialog = "#32770";
 constexpr const char* kButton = "Button";
+// The texts of a message box ("#32770"): the second holds its words.
+constexpr const char* kBoxText = "Static";
 constexpr const char* kPopupMenu = "#32768";
 }  // namespace cls
 

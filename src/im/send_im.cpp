@@ -27,7 +27,6 @@ namespace {
 
 const Text kSendWindowCaption = u"Send Instant Message";
 const Text kOkCaption = u"OK";
-constexpr const char* kStaticClass = "Static";
 constexpr const char* kEditClass = "_AOL_Edit";
 constexpr const char* kLabelClass = "_AOL_Static";
 const Text kToLabel = u"To:";
@@ -41,17 +40,6 @@ std::vector<Hwnd> SendWindows() { return ClientWindowsCaptioned(kSendWindowCapti
 
 bool Contains(const std::vector<Hwnd>& windows, Hwnd window) {
     return std::find(windows.begin(), windows.end(), window) != windows.end();
-}
-
-// The control's text as GetText reads it (whole), but giving the client no
-// more than the seconds left to answer, so that a wait reading it ends at
-// its limit also when the client hangs: every send of the read has that
-// limit, and the read stops at the first that gives up.
-Text ReadTextWithin(Hwnd control, double seconds) {
-    Text text;
-    if (control == 0 || seconds <= 0 || !plat::ReadWholeText(control, &text, seconds))
-        return Text();
-    return text;
 }
 
 // Whether the Send Instant Message window shows that it is addressed to
@@ -74,14 +62,6 @@ bool AddressedToAnother(Hwnd window, const Text& screenName) {
         return !IsBlankName(shown) && !SameScreenName(shown, screenName);
     }
     return false;
-}
-
-// The text of an "America Online" box's answer (its second "Static"), read
-// within the seconds left; false while it cannot be read.
-bool ReadAnswer(Hwnd box, double seconds, Text* answer) {
-    const Hwnd text = FindNthChild(box, kStaticClass, 2);
-    *answer = ReadTextWithin(text, seconds);
-    return text != 0;
 }
 
 struct SendWindow {
@@ -146,8 +126,9 @@ void SendIM(const Text& recipient, const Text& message) {
             // A box about another member is the member's own: left alone.
             box = boxes.FirstNew([&](Hwnd b) {
                 Text answer;
-                ReadAnswer(b, ClientWaitLimit() - (plat::MonotonicSeconds() - began), &answer);
-                return !AnswerNamesAnother(answer, recipient);
+                return ReadBoxAnswer(b, ClientWaitLimit() - (plat::MonotonicSeconds() - began),
+                                     &answer) &&
+                       !AnswerNamesAnother(answer, recipient);
             });
             windowLeft = Contains(SendWindows(), opened.window);
             return box != 0 || !windowLeft;
@@ -183,7 +164,7 @@ bool CheckIMs(const Text& screenName) {
             box = boxes.FirstNew([&](Hwnd b) {
                 if (plat::FindChildWindow(b, 0, cls::kButton, &kOkCaption) == 0) return false;
                 const double left = ClientWaitLimit() - (plat::MonotonicSeconds() - began);
-                return ReadAnswer(b, left, &answer) && answer.size() > kShortestIncompleteAnswer &&
+                return ReadBoxAnswer(b, left, &answer) && answer.size() > kShortestIncompleteAnswer &&
                        !AnswerNamesAnother(answer, screenName);
             });
             return box != 0;

@@ -104,9 +104,8 @@ bool LookUpProfile(const Text& screenName, Text* text, bool* noProfile) {
             });
             answerBox = boxes.FirstNew([&](Hwnd b) {
                 Text answer;
-                ReadTextWithin(FindNthChild(b, "Static", 2), deadline - plat::MonotonicSeconds(),
-                               &answer);
-                return !AnswerNamesAnother(answer, screenName);
+                return ReadBoxAnswer(b, deadline - plat::MonotonicSeconds(), &answer) &&
+                       !AnswerNamesAnother(answer, screenName);
             });
             return profile != 0 || answerBox != 0;
         }))

@@ -51,7 +51,7 @@ Hwnd FindToolbarIcon(std::int32_t iconNumber) {
 }
 
 bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& keys) {
-    const ClientLock lock;
+    ClientLock lock;
     if (!lock.Held()) return false;
 
     const Hwnd icon = FindToolbarIcon(iconNumber);
@@ -92,7 +92,7 @@ bool ToolbarMenuPick(std::int32_t iconNumber, const std::vector<std::uint32_t>& 
     // land in its loop and the keys in it, so the pick waits for it to go.
     // One left by a program that ended in the middle of its pick (the lock
     // was taken over from it) is nobody's: it is closed.
-    if (lock.TookOver()) DismissMenus(ClientPopupMenus());
+    if (lock.ClaimTakeOver()) DismissMenus(ClientPopupMenus());
     if (!waitUntil([] { return ClientPopupMenus().empty(); })) return false;
 
     const WindowsBefore menus(ClientPopupMenus);

@@ -183,6 +183,21 @@ TEST_F(ClientLockTest, TheWaitLetsTheProgramsMessagesRunAndEndsAtAShorterWaitGiv
     EXPECT_LT(desk->Now() - began, 0.6);
 }
 
+// A hold kept from one tick to the next (the AFK window's sender) may end
+// after a routine's hold nested in it, or before: the last to end gives the
+// lock back, whichever took it.
+TEST_F(ClientLockTest, HoldsThatEndOutOfOrderStillGiveTheLockBack) {
+    auto first = std::make_unique<ClientLock>();
+    auto nested = std::make_unique<ClientLock>();
+    ASSERT_TRUE(first->Held());
+    ASSERT_TRUE(nested->Held());
+    first.reset();
+    EXPECT_NE(desk->SharedLockHolder(LockName()), 0u) << "the nested hold still holds it";
+    nested.reset();
+    EXPECT_EQ(desk->SharedLockHolder(LockName()), 0u);
+    EXPECT_EQ(desk->OpenSharedLocks(), 0);
+}
+
 TEST_F(ClientLockTest, TheHolderGivingItBackLetsTheWaiterGoOn) {
     const sim::Pid other = desk->CreateProcess("other program");
     desk->HoldSharedLock(LockName(), other);
