@@ -14,6 +14,7 @@
 #include "client/wait.h"
 #include "client/window_model.h"
 #include "platform/messages.h"
+#include "client/answered.h"
 #include "platform/platform.h"
 
 namespace aol {
@@ -46,12 +47,13 @@ bool Contains(const std::vector<Hwnd>& windows, Hwnd window) {
 // someone other than screenName: in an "_AOL_Edit" field holding the name,
 // or in its "To: NAME" label. A window that shows no one (neither, or a
 // field not filled yet) is not known to be another's, except that a field
-// left empty is the member's blank window, or one not ready yet.
-bool AddressedToAnother(Hwnd window, const Text& screenName) {
+// left empty is the member's blank window, or one not ready yet; the field
+// is read within seconds.
+bool AddressedToAnother(Hwnd window, const Text& screenName, double seconds) {
     const Hwnd field = FindChild(window, kEditClass);
     if (field != 0) {
         Text shown;
-        if (!ReadText(field, &shown) || IsBlankName(shown)) return true;
+        if (!ReadTextWithin(field, seconds, &shown) || IsBlankName(shown)) return true;
         return !SameScreenName(shown, screenName);
     }
     for (Hwnd label = FindChild(window, kLabelClass); label != 0;
@@ -81,12 +83,15 @@ struct SendWindow {
 bool OpenSendWindow(const Text& screenName, int iconNumber, SendWindow* opened) {
     const WindowsBefore before(SendWindows);
     if (!KeywordTaken(kIMLink + screenName) && FindKeywordBox() != 0) return false;
+    // The windows' fields are read within what is left of the wait's limit.
+    const double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
     return WaitFor([&] {
         *opened = SendWindow();
         opened->window = before.FirstNew([&](Hwnd w) {
             opened->field = FindNthChild(w, cls::kRichText, 1);
             opened->icon = FindNthChild(w, cls::kIcon, iconNumber);
-            return opened->field != 0 && opened->icon != 0 && !AddressedToAnother(w, screenName);
+            return opened->field != 0 && opened->icon != 0 &&
+                   !AddressedToAnother(w, screenName, deadline - plat::MonotonicSeconds());
         });
         return opened->window != 0;
     });

@@ -12,6 +12,7 @@
 #include "client/window_model.h"
 #include "platform/codepage.h"
 #include "platform/messages.h"
+#include "client/answered.h"
 #include "platform/platform.h"
 
 namespace aol {
@@ -73,10 +74,10 @@ bool Put(Hwnd field, const Text& text) {
     return field != 0 && plat::SendSetText(field, text, ClientWaitLimit());
 }
 
-// Whether the field reads empty (false when it cannot be read).
-bool Blank(Hwnd field) {
+// Whether the field reads empty within seconds (false when it cannot be read).
+bool Blank(Hwnd field, double seconds) {
     Text text;
-    return ReadText(field, &text) && text.empty();
+    return ReadTextWithin(field, seconds, &text) && text.empty();
 }
 
 // Whether the field shows exactly the text put into it, as it crossed to the
@@ -116,13 +117,20 @@ Hwnd WriteMailWindow(const Text& recipients, const Text& subject, const Text& me
 
     // A new window the member has begun to write in (one of its fields not
     // empty) is the member's own, opened meanwhile: left alone.
+    // Its fields are read within what is left of the wait's limit.
     ComposeParts parts;
+    const double deadline = plat::MonotonicSeconds() + ClientWaitLimit();
     if (!WaitFor([&] {
             const Hwnd found = drafts.FirstNew([&](Hwnd w) {
                 const ComposeParts p = LookAtCompose(w);
-                return p.Ready() && Blank(p.recipients) && Blank(p.subject) && Blank(p.message);
+                const auto blank = [&](Hwnd field) {
+                    return Blank(field, deadline - plat::MonotonicSeconds());
+                };
+                if (!p.Ready() || !blank(p.recipients) || !blank(p.subject) || !blank(p.message))
+                    return false;
+                parts = p;
+                return true;
             });
-            parts = LookAtCompose(found);
             return found != 0;
         }))
         return 0;
