@@ -45,16 +45,22 @@ void SetEdge(Hwnd window, bool vertical, float twips) {
 }
 
 // The window's place after a pass. The program's own window has moved
-// already; another thread's window has made the move, or refused it, once
-// it answers a message sent after it (its thread takes them in order),
-// which is waited for until the deadline at the most. A window that did not
+// already. Another thread's window gets the move as a request its thread
+// takes in turn, which it may take after a message sent at once: a message
+// sent after the answer to a first one is answered only once that request
+// has been taken (a thread takes what was sent to it before what waits),
+// so a place unchanged after the first answer is read again after a second.
+// Both are waited for until the deadline at the most; a window that did not
 // answer in time reads where it was, and the slide ends. False when the
 // window is gone.
-bool ReadAfterMove(Hwnd window, double deadline, Twips* after) {
-    if (!plat::WindowOfThisThread(window)) {
+bool ReadAfterMove(Hwnd window, double deadline, const Twips& before, Twips* after) {
+    const bool own = plat::WindowOfThisThread(window);
+    for (int asked = 0; !own && asked < 2; ++asked) {
         const double left = deadline - plat::MonotonicSeconds();
         std::intptr_t answer = 0;
-        if (left > 0) plat::SendToWindow(window, msg::WM_NULL, 0, 0, &answer, left);
+        if (!(left > 0) || !plat::SendToWindow(window, msg::WM_NULL, 0, 0, &answer, left)) break;
+        if (!ReadTwips(window, after)) return false;
+        if (after->left != before.left || after->top != before.top) return true;
     }
     return ReadTwips(window, after);
 }
@@ -89,7 +95,7 @@ void Slide(Hwnd window, Direction direction) {
         const float start = vertical ? before.top : before.left;
         SetEdge(window, vertical, std::floor(start) + step);
         Twips after;
-        if (!ReadAfterMove(window, deadline, &after)) return;
+        if (!ReadAfterMove(window, deadline, before, &after)) return;
         if (Ended(direction, after)) return;
         const float end = vertical ? after.top : after.left;
         if (!further(start, end) || (!first && !further(lastEnd, end))) return;

@@ -42,12 +42,11 @@ inline ProcessHandle FromHandle(HANDLE process) {
     return reinterpret_cast<ProcessHandle>(process);
 }
 
-// Whether the handle names one window that exists: not 0, not the broadcast
-// handle (which the window manager takes as every top-level window), and
-// one the window manager knows.
-inline bool IsOneWindow(Hwnd window) {
-    return window != 0 && !IsBroadcastHandle(window) && ::IsWindow(ToHwnd(window)) != FALSE;
-}
+// Whether the handle may name one window: not 0 and not the broadcast handle
+// (which the window manager takes as every top-level window). A handle no
+// window has is left to the call itself, which fails for it: asking
+// IsWindow first would cost a round trip to Wine's server on every call.
+inline bool IsOneWindow(Hwnd window) { return window != 0 && !IsBroadcastHandle(window); }
 
 // Seconds as whole milliseconds for the Windows calls: rounded up, so a wait
 // never ends early, and at least 1 for a positive time.
